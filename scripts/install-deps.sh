@@ -1,0 +1,16 @@
+#!/bin/sh
+# Installs the Debian 12 packages Vexlet needs to build, run and test; does nothing when all are present.
+set -e
+PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core xvfb xauth"
+if [ "$1" = "--test" ]; then
+    PACKAGES="$PACKAGES imagemagick"
+fi
+MISSING=""
+for p in $PACKAGES; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || MISSING="$MISSING $p"
+done
+[ -z "$MISSING" ] && exit 0
+if [ "$(id -u)" -eq 0 ]; then SUDO=""; else SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends $MISSING
