@@ -21,7 +21,8 @@ enum class RV8Coding {
     Uncoded,     // storage state 2: plain pixel lines, read when first used
     RawLines,    // flag bit 0: every line stored as its pixel bytes, no line codes
     LineCodes,   // per line the best of literal, escapes, fill, copies and XOR with the line before
-    EscapesOnly, // per line escape coding only (line codes 1 and 6), no references to the line before
+    EscapesOnly, // per line escape coding only (line codes 1 and 6), no references to the line
+                 // before
     Continuous,  // flag bit 1: one run-coded stream across the lines of a segment
 };
 
