@@ -1,0 +1,139 @@
+#include "PhraseFile.h"
+
+#include "PhraseFileError.h"
+#include "platform/CodePage.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QSet>
+
+#include <initializer_list>
+
+namespace {
+
+bool StartsWith(const QByteArray& bytes, std::initializer_list<unsigned char> mark) {
+    if (bytes.size() < static_cast<qsizetype>(mark.size()))
+        return false;
+    qsizetype i = 0;
+    for (unsigned char byte : mark)
+        if (static_cast<unsigned char>(bytes[i++]) != byte)
+            return false;
+    return true;
+}
+
+bool StartsWithMark(const QByteArray& bytes) {
+    return StartsWith(bytes, {0xFF, 0xFE}) || StartsWith(bytes, {0xFE, 0xFF}) ||
+           StartsWith(bytes, {0xEF, 0xBB, 0xBF});
+}
+
+// A trailing odd byte has no partner and is dropped.
+QString FromUtf16(const QByteArray& bytes, qsizetype from, bool bigEndian) {
+    QString text;
+    text.reserve((bytes.size() - from) / 2);
+    for (qsizetype i = from; i + 1 < bytes.size(); i += 2) {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        const char16_t unit =
+            bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+        text.append(QChar(unit));
+    }
+    return text;
+}
+
+QString DecodeText(const QByteArray& bytes) {
+    QString text;
+    if (StartsWith(bytes, {0xFF, 0xFE}))
+        text = FromUtf16(bytes, 2, false);
+    else if (StartsWith(bytes, {0xFE, 0xFF}))
+        text = FromUtf16(bytes, 2, true);
+    else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
+        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
+    else
+        text = CodePage::ToUnicode(bytes);
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
+}
+
+QByteArray EncodeAs(const QStringList& lines, bool utf8) {
+    QByteArray bytes;
+    if (utf8 && !lines.isEmpty())
+        bytes.append("\xEF\xBB\xBF");
+    for (const QString& line : lines) {
+        bytes.append(utf8 ? line.toUtf8() : CodePage::FromUnicode(line));
+        bytes.append("\r\n");
+    }
+    return bytes;
+}
+
+} // namespace
+
+namespace PhraseFile {
+
+QStringList DecodeLines(const QByteArray& bytes) {
+    const QString text = DecodeText(bytes);
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c != u'\r' && c != u'\n')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.append(text.mid(start));
+    return lines;
+}
+
+QByteArray EncodeLines(const QStringList& lines) {
+    bool fits = true;
+    for (const QString& line : lines)
+        fits = fits && CodePage::CanEncode(line);
+    if (fits) {
+        // A first line such as "ÿþ..." would read back as a marked file; keep it in UTF-8.
+        QByteArray bytes = EncodeAs(lines, false);
+        if (!StartsWithMark(bytes))
+            return bytes;
+    }
+    return EncodeAs(lines, true);
+}
+
+QStringList PhrasesFromLines(const QStringList& lines) {
+    QStringList phrases;
+    QSet<QString> seen;
+    for (const QString& line : lines) {
+        if (line.isEmpty() || seen.contains(line))
+            continue;
+        seen.insert(line);
+        phrases.append(line);
+    }
+    return phrases;
+}
+
+QStringList ReadLines(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir())
+        throw PhraseFileError(PhraseFileError::OpenMessage(path, QStringLiteral("Is a folder")));
+    if (!file.open(QIODevice::ReadOnly))
+        throw PhraseFileError(PhraseFileError::OpenMessage(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw PhraseFileError(PhraseFileError::ReadMessage(path, file.errorString()));
+    return DecodeLines(bytes);
+}
+
+void WriteLines(const QString& path, const QStringList& lines) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw PhraseFileError(PhraseFileError::CreateMessage(path, file.errorString()));
+    const QByteArray bytes = EncodeLines(lines);
+    if (file.write(bytes) != bytes.size() || !file.commit())
+        throw PhraseFileError(PhraseFileError::WriteMessage(path, file.errorString()));
+}
+
+} // namespace PhraseFile

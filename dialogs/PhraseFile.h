@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// The phrase file: plain text, one phrase a line. The byte-level rules work on buffers; the two
+// file functions are a thin layer around them and throw PhraseFileError with the reason.
+namespace PhraseFile {
+
+// Every line of the text, empty and repeated lines included. A byte-order mark (FF FE, FE FF,
+// EF BB BF) selects UTF-16 LE, UTF-16 BE or UTF-8; without one the bytes are Windows-1252.
+// Lines end at CR LF, lone CR or lone LF; a NUL ends the text.
+QStringList DecodeLines(const QByteArray& bytes);
+
+// Every line followed by CR LF. Windows-1252 without a mark when every line fits and the text
+// cannot be mistaken for a marked one; otherwise UTF-8 with its mark, so nothing is lost.
+QByteArray EncodeLines(const QStringList& lines);
+
+// The phrases of a book: each distinct line once, at its first place, empty lines left out.
+// Blanks are kept: a line of blanks is a phrase.
+QStringList PhrasesFromLines(const QStringList& lines);
+
+QStringList ReadLines(const QString& path);
+// Replaces the file whole and atomically: the old contents stay until the new ones are complete.
+void WriteLines(const QString& path, const QStringList& lines);
+
+} // namespace PhraseFile
