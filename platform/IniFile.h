@@ -8,32 +8,54 @@
 // Private-profile ini file: section and key names compare without regard to case, every read
 // goes to the file, every write reaches it at once. Files are Windows-1252 text with CR LF.
 // Each write replaces the whole file atomically (temp file in the same folder, then rename).
+//
+// Reading follows the Windows profile functions: blanks around names and values do not count,
+// a value enclosed in matching double or single quotes loses them, a missing file or key gives
+// the default. A file that starts with a UTF-8 or UTF-16 byte-order mark is read in that encoding
+// and written back in it. A write whose text Windows-1252 cannot hold turns the file into UTF-8
+// with a byte-order mark instead of losing characters.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
 
     const QString& FileName() const { return fileName_; }
 
-    QString ReadString(const QString& section, const QString& key, const QString& defaultValue) const;
+    QString ReadString(const QString& section, const QString& key,
+                       const QString& defaultValue) const;
+    // Decimal with an optional sign, or hexadecimal after "$" or "0x" (up to 32 bits); anything
+    // else, trailing blanks or letters included, gives the default.
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;
-    // True for "1", false for "0", the default otherwise (as the original ini object reads Booleans).
+    // A whole number as ReadInteger reads it: non-zero is true, zero false; the default otherwise.
     bool ReadBool(const QString& section, const QString& key, bool defaultValue) const;
     bool ValueExists(const QString& section, const QString& key) const;
+    bool SectionExists(const QString& section) const;
     QStringList ReadSection(const QString& section) const; // key names in file order
+    QStringList ReadSections() const;                      // section names in file order
 
     // Return false when the file could not be written; the game goes on either way.
+    // Line breaks inside a value become blanks, so a value can never add lines of its own; a
+    // section or key name that could not be read back (empty, line breaks, "]" or "=") is refused.
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
-    bool WriteBool(const QString& section, const QString& key, bool value);
+    bool WriteBool(const QString& section, const QString& key, bool value); // "1" or "0"
+    // Removing what is not there writes nothing (a missing file stays missing) and succeeds.
     bool DeleteKey(const QString& section, const QString& key);
     bool EraseSection(const QString& section);
 
     // Collects writes between BeginUpdate and EndUpdate into one atomic replacement of the file;
-    // reads in between see the pending values. Nests.
+    // reads in between see the pending values. Nests. EndUpdate reports whether the write worked.
     void BeginUpdate();
     bool EndUpdate();
 
+    // The integer rule of ReadInteger on a bare text.
+    static bool ParseInteger(const QString& text, int& value);
+
 private:
+    struct Loaded;
+    Loaded Load() const;
+    bool Store(Loaded& loaded);
+    template <typename Edit> bool Change(Edit edit);
+
     QString fileName_;
     int updateDepth_ = 0;
     struct Pending;

@@ -2,7 +2,8 @@
 
 #include <cstdint>
 
-// Milliseconds of a steady clock cut to 32 bits; arithmetic on it wraps as the original's tick count.
+// Milliseconds of a steady clock cut to 32 bits; arithmetic on it wraps as the original's tick
+// count.
 class TickClock {
 public:
     virtual ~TickClock() = default;

@@ -1,0 +1,259 @@
+#include "platform/IniFile.h"
+
+#include "platform/CodePage.h"
+#include "platform/IniDocument.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <limits>
+
+namespace {
+
+enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
+
+const QByteArray Utf8Mark("\xEF\xBB\xBF");
+const QByteArray Utf16LeMark("\xFF\xFE");
+const QByteArray Utf16BeMark("\xFE\xFF");
+
+QString Decode(const QByteArray& bytes, Encoding& encoding) {
+    auto decode = [&](QStringConverter::Encoding e, qsizetype skip) {
+        QStringDecoder decoder(e);
+        return QString(decoder(QByteArrayView(bytes).sliced(skip)));
+    };
+    if (bytes.startsWith(Utf16LeMark)) {
+        encoding = Encoding::Utf16Le;
+        return decode(QStringConverter::Utf16LE, 2);
+    }
+    if (bytes.startsWith(Utf16BeMark)) {
+        encoding = Encoding::Utf16Be;
+        return decode(QStringConverter::Utf16BE, 2);
+    }
+    if (bytes.startsWith(Utf8Mark)) {
+        encoding = Encoding::Utf8;
+        return decode(QStringConverter::Utf8, 3);
+    }
+    encoding = Encoding::Ansi;
+    return CodePage::ToUnicode(bytes);
+}
+
+QByteArray Encode(const QString& text, Encoding& encoding) {
+    if (encoding == Encoding::Ansi && !CodePage::CanEncode(text))
+        encoding = Encoding::Utf8;
+    auto encode = [&](QStringConverter::Encoding e, const QByteArray& mark) {
+        QStringEncoder encoder(e);
+        return mark + QByteArray(encoder(text));
+    };
+    switch (encoding) {
+    case Encoding::Ansi:
+        return CodePage::FromUnicode(text);
+    case Encoding::Utf8:
+        return encode(QStringConverter::Utf8, Utf8Mark);
+    case Encoding::Utf16Le:
+        return encode(QStringConverter::Utf16LE, Utf16LeMark);
+    case Encoding::Utf16Be:
+        return encode(QStringConverter::Utf16BE, Utf16BeMark);
+    }
+    return {};
+}
+
+bool ValidName(const QString& name, QChar forbidden) {
+    const QString trimmed = IniDocument::Trimmed(name);
+    return !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('\r')) &&
+           !trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(forbidden);
+}
+
+QString OneLine(QString value) {
+    value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return value;
+}
+
+int HexDigit(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+} // namespace
+
+struct IniFile::Loaded {
+    IniDocument document;
+    Encoding encoding = Encoding::Ansi;
+};
+
+struct IniFile::Pending {
+    Loaded loaded;
+    bool dirty = false;
+};
+
+IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
+
+IniFile::Loaded IniFile::Load() const {
+    if (pending_)
+        return pending_->loaded;
+    Loaded loaded;
+    QFile file(fileName_);
+    if (file.open(QIODevice::ReadOnly))
+        loaded.document = IniDocument::Parse(Decode(file.readAll(), loaded.encoding));
+    return loaded;
+}
+
+bool IniFile::Store(Loaded& loaded) {
+    const QByteArray bytes =
+        Encode(loaded.document.ToText(QStringLiteral("\r\n")), loaded.encoding);
+    QSaveFile file(fileName_);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+// Applies edit to the file's lines; edit returns whether it changed anything, and an unchanged
+// file is not written at all.
+template <typename Edit> bool IniFile::Change(Edit edit) {
+    if (pending_) {
+        if (edit(pending_->loaded.document))
+            pending_->dirty = true;
+        return true;
+    }
+    Loaded loaded = Load();
+    if (!edit(loaded.document))
+        return true;
+    return Store(loaded);
+}
+
+QString IniFile::ReadString(const QString& section, const QString& key,
+                            const QString& defaultValue) const {
+    const auto value = Load().document.Value(section, key);
+    if (!value)
+        return defaultValue;
+    const QString& text = *value;
+    if (text.size() >= 2 &&
+        (text.front() == QLatin1Char('"') || text.front() == QLatin1Char('\'')) &&
+        text.back() == text.front())
+        return text.mid(1, text.size() - 2);
+    return text;
+}
+
+bool IniFile::ParseInteger(const QString& text, int& value) {
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+        negative = text[i++] == QLatin1Char('-');
+    bool hex = false;
+    if (i < text.size() && text[i] == QLatin1Char('$')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == QLatin1Char('0') &&
+               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= text.size())
+        return false;
+    std::int64_t magnitude = 0;
+    for (; i < text.size(); ++i) {
+        const int digit = HexDigit(text[i]);
+        if (digit < 0 || (!hex && digit > 9))
+            return false;
+        magnitude = magnitude * (hex ? 16 : 10) + digit;
+        if (magnitude > (hex ? std::int64_t{0xFFFFFFFF} : std::int64_t{0x80000000}))
+            return false;
+    }
+    if (hex) {
+        // Eight hexadecimal digits fill the 32 bits, sign included, as the original reads them.
+        const auto bits = static_cast<std::uint32_t>(magnitude);
+        value = static_cast<int>(negative ? 0u - bits : bits);
+        return true;
+    }
+    if (negative) {
+        value = static_cast<int>(-magnitude);
+        return true;
+    }
+    if (magnitude > std::numeric_limits<int>::max())
+        return false;
+    value = static_cast<int>(magnitude);
+    return true;
+}
+
+int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
+    int value = 0;
+    return ParseInteger(ReadString(section, key, QString()), value) ? value : defaultValue;
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultValue) const {
+    return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+}
+
+bool IniFile::ValueExists(const QString& section, const QString& key) const {
+    return Load().document.Value(section, key).has_value();
+}
+
+bool IniFile::SectionExists(const QString& section) const {
+    return Load().document.HasSection(section);
+}
+
+QStringList IniFile::ReadSection(const QString& section) const {
+    return Load().document.Keys(section);
+}
+
+QStringList IniFile::ReadSections() const {
+    return Load().document.Sections();
+}
+
+bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    if (!ValidName(section, QLatin1Char(']')) || !ValidName(key, QLatin1Char('=')))
+        return false;
+    return Change([&](IniDocument& document) {
+        document.SetValue(section, key, OneLine(value));
+        return true;
+    });
+}
+
+bool IniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    return WriteString(section, key, QString::number(value));
+}
+
+bool IniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    return WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool IniFile::DeleteKey(const QString& section, const QString& key) {
+    return Change([&](IniDocument& document) { return document.RemoveKey(section, key); });
+}
+
+bool IniFile::EraseSection(const QString& section) {
+    return Change([&](IniDocument& document) { return document.RemoveSection(section); });
+}
+
+void IniFile::BeginUpdate() {
+    if (updateDepth_++ > 0)
+        return;
+    auto pending = std::make_shared<Pending>();
+    pending->loaded = Load();
+    pending_ = std::move(pending);
+}
+
+bool IniFile::EndUpdate() {
+    if (updateDepth_ == 0 || --updateDepth_ > 0)
+        return true;
+    const std::shared_ptr<Pending> pending = std::move(pending_);
+    pending_.reset();
+    return !pending->dirty || Store(pending->loaded);
+}
+
+void DeleteIniKey(const QString& fileName, const QString& section, const QString& key) {
+    IniFile(fileName).DeleteKey(section, key);
+}

@@ -1,0 +1,9 @@
+#include "platform/TickClock.h"
+
+#include <chrono>
+
+std::uint32_t SteadyTickClock::GetTickCount() const {
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return static_cast<std::uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
