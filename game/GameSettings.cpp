@@ -4,7 +4,7 @@
 #include "Scoring.h"
 #include "WholeNumber.h"
 
-#include "IniFile.h"
+#include "platform/IniFile.h"
 
 #include <algorithm>
 

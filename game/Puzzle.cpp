@@ -2,8 +2,8 @@
 
 #include "Scoring.h"
 
-#include "CodePage.h"
-#include "RandomSource.h"
+#include "platform/CodePage.h"
+#include "platform/RandomSource.h"
 
 #include <utility>
 

@@ -2,8 +2,8 @@
 
 #include "WholeNumber.h"
 
-#include "IniFile.h"
-#include "Prompts.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
 
 const QString RecordTable::Section = QStringLiteral("Vexlet");
 const QString RecordTable::ScoresKey = QStringLiteral("Scores");

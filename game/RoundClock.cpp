@@ -1,6 +1,6 @@
 #include "RoundClock.h"
 
-#include "TickClock.h"
+#include "platform/TickClock.h"
 
 void RoundClock::Start() {
     roundStartTick_ = ticks_.GetTickCount();
