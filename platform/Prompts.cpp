@@ -1,0 +1,46 @@
+#include "platform/Prompts.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace {
+
+const QString Title = QStringLiteral("Vexlet");
+
+QMessageBox::Icon IconOf(Prompts::Kind kind) {
+    switch (kind) {
+    case Prompts::Kind::Error:
+        return QMessageBox::Critical;
+    case Prompts::Kind::Warning:
+        return QMessageBox::Warning;
+    case Prompts::Kind::Information:
+        return QMessageBox::Information;
+    case Prompts::Kind::Confirmation:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+} // namespace
+
+void DialogPrompts::Message(QWidget* parent, Kind kind, const QString& text) {
+    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+Prompts::Answer DialogPrompts::Question(QWidget* parent, Kind kind, const QString& text) {
+    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No); // Esc and the close box answer No
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+bool DialogPrompts::Input(QWidget* parent, const QString& caption, const QString& prompt,
+                          QString& value) {
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &accepted);
+    if (accepted)
+        value = text;
+    return accepted;
+}

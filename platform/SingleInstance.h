@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLocalSocket;
+class QWidget;
+
+// One running copy per user. The first copy holds a lock file and listens on a local socket,
+// both in the runtime folder and named for "VEXLET" and the user. A later copy finds the lock
+// held, sends "Check for Vexlet instance" over the socket and should end silently with status 0.
+// The lock dies with its process, so a copy that was killed never blocks the next start.
+class SingleInstance final : public QObject {
+    Q_OBJECT
+public:
+    enum class Outcome {
+        First,    // this copy runs the game; InstanceMessage arrives when another copy starts
+        Second,   // another copy runs and has been told (or could not be reached); end quietly
+        Unguarded // the lock could not be made at all (unusable folder); run without the guard
+    };
+
+    static constexpr const char* MessageText = "Check for Vexlet instance";
+
+    // runtimeDir empty: DefaultRuntimeDir(). name is the base of the lock and socket names.
+    explicit SingleInstance(QString runtimeDir = {}, QString name = QStringLiteral("VEXLET"),
+                            QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // $XDG_RUNTIME_DIR when it is an existing folder, else a private folder of this user in the
+    // temp folder ("vexlet-<uid>", mode 0700).
+    static QString DefaultRuntimeDir();
+
+    // Takes the lock, or tells the running copy. Call once.
+    Outcome Acquire();
+
+    QString LockFileName() const;
+    QString SocketName() const;
+
+signals:
+    // A later copy was started.
+    void InstanceMessage();
+
+private:
+    void Listen();
+    void ReadFrom(QLocalSocket* socket);
+    bool SendMessage() const;
+
+    QString runtimeDir_;
+    QString name_;
+    std::unique_ptr<QLockFile> lock_;
+    QLocalServer* server_ = nullptr;
+};
+
+// What the running copy does with InstanceMessage: bring the main window to the front and give
+// it the focus, unless a modal dialog of the game is open or the window cannot take the focus.
+// Returns whether it did.
+bool BringToFront(QWidget* mainWindow);
