@@ -1,0 +1,34 @@
+#include "RV8PainterDevice.h"
+
+#include <QImage>
+#include <QList>
+#include <QPainter>
+
+namespace {
+
+QList<QRgb> ColourTable(const RV8ColourTable* palette) {
+    QList<QRgb> colours(256);
+    for (int i = 0; i < 256; ++i)
+        colours[i] = palette ? QRgb((*palette)[static_cast<std::size_t>(i)]) : qRgb(i, i, i);
+    return colours;
+}
+
+} // namespace
+
+int RV8PainterDevice::StretchDIBits(const RV8Transfer& t) {
+    if (!t.Bits || t.Width <= 0 || t.Lines <= 0 || t.LineBytes < t.Width || t.DestWidth <= 0 ||
+        t.DestHeight <= 0 || t.SourceWidth <= 0 || t.SourceHeight <= 0)
+        return 0;
+    // No pixel copy: the image reads the band where it lies.
+    QImage band(t.Bits, t.Width, t.Lines, t.LineBytes, QImage::Format_Indexed8);
+    band.setColorTable(ColourTable(t.Palette));
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Memory line 0 is the bottom row: flip about the destination's vertical extent.
+    painter_.translate(t.DestX, t.DestY + t.DestHeight);
+    painter_.scale(1, -1);
+    painter_.drawImage(QRect(0, 0, t.DestWidth, t.DestHeight), band,
+                       QRect(t.SourceX, t.SourceY, t.SourceWidth, t.SourceHeight));
+    painter_.restore();
+    return t.SourceHeight;
+}
