@@ -1,0 +1,369 @@
+#include "platform/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace {
+
+QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes) {
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+ino_t InodeOf(const QString& fileName) {
+    struct stat info {};
+    return ::stat(QFile::encodeName(fileName).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+} // namespace
+
+class IniFileTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString Path(const QString& name = QStringLiteral("vexlet.ini")) const {
+        return dir_.filePath(name);
+    }
+
+private slots:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+    }
+
+    void ReadsAsTheProfileFunctions_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        const QString absent = QStringLiteral("<default>");
+        QTest::newRow("plain CRLF") << QByteArray("[Vexlet]\r\nLevel=2\r\n") << "Vexlet"
+                                    << "Level"
+                                    << "2";
+        QTest::newRow("names ignore case") << QByteArray("[VEXLET]\r\nlEvEl=2\r\n") << "vexlet"
+                                           << "LEVEL"
+                                           << "2";
+        QTest::newRow("blanks around names and values")
+            << QByteArray("  [ Vexlet ]  \r\n \t Time Limit \t=  3  \r\n") << "Vexlet"
+            << "Time Limit"
+            << "3";
+        QTest::newRow("LF lines") << QByteArray("[A]\nx=1\n[Vexlet]\nLevel=3") << "Vexlet"
+                                  << "Level"
+                                  << "3";
+        QTest::newRow("lone CR lines")
+            << QByteArray("[A]\rLevel=1\r[Vexlet]\rLevel=3\r") << "Vexlet"
+            << "Level"
+            << "3";
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("[Vexlet]\r\nFont Name=Caf\xE9 \x80\x92\r\n") << "Vexlet"
+            << "Font Name" << QString::fromUtf8("Café €’");
+        QTest::newRow("UTF-8 with mark")
+            << QByteArray("\xEF\xBB\xBF[Vexlet]\nName=\xC3\xA9\xE2\x82\xAC") << "Vexlet"
+            << "Name" << QString::fromUtf8("é€");
+        QTest::newRow("double quotes drop") << QByteArray("[S]\r\nK=\"  two  \"\r\n") << "S"
+                                            << "K"
+                                            << "  two  ";
+        QTest::newRow("single quotes drop") << QByteArray("[S]\r\nK='x'\r\n") << "S"
+                                            << "K"
+                                            << "x";
+        QTest::newRow("unmatched quote stays") << QByteArray("[S]\r\nK=\"x\r\n") << "S"
+                                               << "K"
+                                               << "\"x";
+        QTest::newRow("empty value is not absent") << QByteArray("[S]\r\nK=\r\n") << "S"
+                                                   << "K"
+                                                   << "";
+        QTest::newRow("equals inside value") << QByteArray("[S]\r\nK=a=b\r\n") << "S"
+                                             << "K"
+                                             << "a=b";
+        QTest::newRow("first of two keys") << QByteArray("[S]\r\nK=1\r\nk=2\r\n") << "S"
+                                           << "K"
+                                           << "1";
+        QTest::newRow("key of another section") << QByteArray("[T]\r\nK=1\r\n[S]\r\n") << "S"
+                                                << "K" << absent;
+        QTest::newRow("key before any section") << QByteArray("K=1\r\n[S]\r\n") << "S"
+                                                << "K" << absent;
+        QTest::newRow("comment is no key") << QByteArray("[S]\r\n;K=1\r\n") << "S"
+                                           << "K" << absent;
+        QTest::newRow("line without equals") << QByteArray("[S]\r\nK\r\n") << "S"
+                                             << "K" << absent;
+        QTest::newRow("empty file") << QByteArray() << "S"
+                                    << "K" << absent;
+        QTest::newRow("binary junk") << QByteArray("\0\xFF[\x01=\n]]]\r\n=\r\n", 15) << "S"
+                                     << "K" << absent;
+    }
+    void ReadsAsTheProfileFunctions() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        WriteBytes(Path(), file);
+        const IniFile ini(Path());
+        QCOMPARE(ini.ReadString(section, key, QStringLiteral("<default>")), expected);
+        QCOMPARE(ini.ValueExists(section, key), expected != QStringLiteral("<default>"));
+    }
+
+    void MissingFileReadsDefaults() {
+        const IniFile ini(Path(QStringLiteral("none.ini")));
+        QCOMPARE(ini.ReadString("Vexlet", "Font Name", "Trebuchet MS"), QString("Trebuchet MS"));
+        QCOMPARE(ini.ReadInteger("Vexlet", "Level", 7), 7);
+        QCOMPARE(ini.ReadBool("Vexlet", "X", true), true);
+        QVERIFY(ini.ReadSection("Vexlet").isEmpty());
+        QVERIFY(!QFile::exists(ini.FileName()));
+    }
+
+    void ParsesWholeNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<int>("value");
+        QTest::newRow("decimal") << "42" << true << 42;
+        QTest::newRow("negative") << "-5" << true << -5;
+        QTest::newRow("plus") << "+7" << true << 7;
+        QTest::newRow("leading zeros") << "007" << true << 7;
+        QTest::newRow("dollar hex") << "$1F" << true << 31;
+        QTest::newRow("0x hex") << "0x10" << true << 16;
+        QTest::newRow("full hex wraps") << "0xFFFFFFFF" << true << -1;
+        QTest::newRow("smallest") << "-2147483648" << true << INT_MIN;
+        QTest::newRow("largest") << "2147483647" << true << INT_MAX;
+        QTest::newRow("too large") << "2147483648" << false << 0;
+        QTest::newRow("hex too long") << "$100000000" << false << 0;
+        QTest::newRow("empty") << "" << false << 0;
+        QTest::newRow("sign only") << "-" << false << 0;
+        QTest::newRow("letters") << "x" << false << 0;
+        QTest::newRow("trailing letter") << "12a" << false << 0;
+        QTest::newRow("inner blank") << "1 2" << false << 0;
+        QTest::newRow("fraction") << "1.5" << false << 0;
+        QTest::newRow("bare 0x") << "0x" << false << 0;
+    }
+    void ParsesWholeNumbers() {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(int, value);
+        int parsed = 12345;
+        QCOMPARE(IniFile::ParseInteger(text, parsed), valid);
+        if (valid)
+            QCOMPARE(parsed, value);
+    }
+
+    void ReadsIntegersAndBooleansWithDefaults() {
+        WriteBytes(Path(), "[S]\r\nA= 12 \r\nB=x\r\nOne=1\r\nZero=0\r\nTwo=2\r\nWord=True\r\n");
+        const IniFile ini(Path());
+        QCOMPARE(ini.ReadInteger("S", "A", -1), 12); // blanks around the value do not count
+        QCOMPARE(ini.ReadInteger("S", "B", -1), -1);
+        QCOMPARE(ini.ReadInteger("S", "Missing", -1), -1);
+        QCOMPARE(ini.ReadBool("S", "One", false), true);
+        QCOMPARE(ini.ReadBool("S", "Zero", true), false);
+        QCOMPARE(ini.ReadBool("S", "Two", false), true);
+        QCOMPARE(ini.ReadBool("S", "Word", false), false);
+        QCOMPARE(ini.ReadBool("S", "Word", true), true);
+    }
+
+    void ListsKeysAndSections() {
+        WriteBytes(Path(), "[PhraseBooks]\r\nBook 1=A,a\r\n;note\r\nbook 1=dup\r\nBook 2=B,b\r\n"
+                           "[Vexlet]\r\nLevel=1\r\n[phrasebooks]\r\nBook 3=C,c\r\n");
+        const IniFile ini(Path());
+        QCOMPARE(ini.ReadSection("PHRASEBOOKS"), QStringList({"Book 1", "Book 2", "Book 3"}));
+        QCOMPARE(ini.ReadSections(), QStringList({"PhraseBooks", "Vexlet"}));
+        QVERIFY(ini.SectionExists("vexlet"));
+        QVERIFY(!ini.SectionExists("Other"));
+    }
+
+    void EveryReadGoesToTheFile() {
+        WriteBytes(Path(), "[S]\r\nK=1\r\n");
+        const IniFile ini(Path());
+        QCOMPARE(ini.ReadString("S", "K", ""), QString("1"));
+        WriteBytes(Path(), "[S]\r\nK=2\r\n");
+        QCOMPARE(ini.ReadString("S", "K", ""), QString("2"));
+    }
+
+    void NewFileIsWindows1252WithCrLf() {
+        IniFile ini(Path());
+        QVERIFY(ini.WriteString("Vexlet", "Font Name", QString::fromUtf8("Café €")));
+        QVERIFY(ini.WriteInteger("Vexlet", "Level", -3));
+        QVERIFY(ini.WriteBool("Vexlet", "Flag", true));
+        QVERIFY(ini.WriteString("PhraseBooks", "Book 1", "Animals,animals"));
+        QCOMPARE(ReadBytes(Path()), QByteArray("[Vexlet]\r\nFont Name=Caf\xE9 \x80\r\nLevel=-3\r\n"
+                                               "Flag=1\r\n\r\n[PhraseBooks]\r\n"
+                                               "Book 1=Animals,animals\r\n"));
+    }
+
+    void WritesKeepEverythingElse() {
+        const QByteArray original("; kept comment\n"
+                                  "stray line\n"
+                                  "[Vexlet]\n"
+                                  "  level = 1 \n"
+                                  "Unknown=keep me\n"
+                                  "\n"
+                                  "[PhraseBooks]\n"
+                                  "Book 1=A,a\n");
+        WriteBytes(Path(), original);
+        IniFile ini(Path());
+        QVERIFY(ini.WriteString("VEXLET", "Level", "3"));
+        QVERIFY(ini.WriteString("Vexlet", "Maximized", "T"));
+        QVERIFY(ini.WriteString("Records", "Scores", "0"));
+        // Line ends become CR LF; the key keeps its place and the file's spelling of its name;
+        // a new key goes after its section's last line, a new section at the end.
+        QCOMPARE(ReadBytes(Path()), QByteArray("; kept comment\r\n"
+                                               "stray line\r\n"
+                                               "[Vexlet]\r\n"
+                                               "level=3\r\n"
+                                               "Unknown=keep me\r\n"
+                                               "Maximized=T\r\n"
+                                               "\r\n"
+                                               "[PhraseBooks]\r\n"
+                                               "Book 1=A,a\r\n"
+                                               "\r\n"
+                                               "[Records]\r\n"
+                                               "Scores=0\r\n"));
+    }
+
+    void WindowsBytesSurviveAWrite() {
+        const QByteArray original("[Vexlet]\r\nFont Name=Gar\xE7on \x9C\x81\r\n");
+        WriteBytes(Path(), original);
+        IniFile ini(Path());
+        QVERIFY(ini.WriteString("Vexlet", "Level", "1"));
+        QCOMPARE(ReadBytes(Path()), original + "Level=1\r\n");
+    }
+
+    void TextBeyondTheCodePageIsNotLost() {
+        WriteBytes(Path(), "[Vexlet]\r\nFont Name=Caf\xE9\r\n");
+        IniFile ini(Path());
+        const QString name = QString::fromUtf8("Ελληνικά");
+        QVERIFY(ini.WriteString("Vexlet", "CurrentPlayer", name));
+        QCOMPARE(ini.ReadString("Vexlet", "CurrentPlayer", ""), name);
+        QCOMPARE(ini.ReadString("Vexlet", "Font Name", ""), QString::fromUtf8("Café"));
+        QVERIFY(ReadBytes(Path()).startsWith("\xEF\xBB\xBF[Vexlet]\r\n"));
+        // Once UTF-8, it stays UTF-8 even when later text would fit the code page.
+        QVERIFY(ini.WriteString("Vexlet", "Level", "2"));
+        QVERIFY(ReadBytes(Path()).startsWith("\xEF\xBB\xBF"));
+        QCOMPARE(ini.ReadString("Vexlet", "CurrentPlayer", ""), name);
+    }
+
+    void ValuesCannotAddLinesAndBadNamesAreRefused() {
+        IniFile ini(Path());
+        QVERIFY(ini.WriteString("S", "K", "a\r\n[Vexlet]\nLevel=3"));
+        QCOMPARE(ini.ReadString("S", "K", ""), QString("a  [Vexlet] Level=3"));
+        QVERIFY(!ini.SectionExists("Vexlet"));
+        QVERIFY(!ini.WriteString("S", "A=B", "1"));
+        QVERIFY(!ini.WriteString("S", "", "1"));
+        QVERIFY(!ini.WriteString("S]x", "K", "1"));
+        QVERIFY(!ini.WriteString("S\nT", "K", "1"));
+        QCOMPARE(ini.ReadSection("S"), QStringList({"K"}));
+    }
+
+    void DeletesKeysAndSections() {
+        const QByteArray original("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=B,b\r\n\r\n"
+                                  "[Vexlet]\r\nLevel=1\r\n");
+        WriteBytes(Path(), original);
+        DeleteIniKey(Path(), "phrasebooks", "BOOK 1");
+        QCOMPARE(ReadBytes(Path()),
+                 QByteArray("[PhraseBooks]\r\nBook 2=B,b\r\n\r\n[Vexlet]\r\nLevel=1\r\n"));
+
+        const ino_t before = InodeOf(Path());
+        DeleteIniKey(Path(), "PhraseBooks", "Book 9"); // not there: nothing is written
+        DeleteIniKey(Path(), "Nowhere", "Book 2");
+        QCOMPARE(InodeOf(Path()), before);
+
+        IniFile ini(Path());
+        QVERIFY(ini.EraseSection("PHRASEBOOKS"));
+        QCOMPARE(ReadBytes(Path()), QByteArray("[Vexlet]\r\nLevel=1\r\n"));
+        QVERIFY(ini.EraseSection("Missing"));
+    }
+
+    void DeletingFromAMissingFileCreatesNothing() {
+        DeleteIniKey(Path(), "PhraseBooks", "Book 1");
+        QVERIFY(!QFile::exists(Path()));
+        IniFile ini(Path());
+        QVERIFY(ini.EraseSection("PhraseBooks"));
+        QVERIFY(ini.DeleteKey("PhraseBooks", "Book 1"));
+        QVERIFY(!QFile::exists(Path()));
+    }
+
+    void EachWriteReplacesTheFileAndLeavesNoTemporary() {
+        WriteBytes(Path(), "[S]\r\nK=0\r\n");
+        IniFile ini(Path());
+        for (int i = 1; i <= 3; ++i) {
+            const ino_t before = InodeOf(Path());
+            QVERIFY(ini.WriteInteger("S", "K", i));
+            QVERIFY(InodeOf(Path()) != before); // a new file renamed over the old one
+        }
+        QCOMPARE(
+            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({"vexlet.ini"}));
+        QCOMPARE(ini.ReadInteger("S", "K", -1), 3);
+    }
+
+    void BatchedWritesGoOutAsOne() {
+        const QByteArray original("[Vexlet]\r\nLevel=0\r\n");
+        WriteBytes(Path(), original);
+        const ino_t before = InodeOf(Path());
+        IniFile ini(Path());
+        ini.BeginUpdate();
+        QVERIFY(ini.WriteString("Vexlet", "Level", "2"));
+        ini.BeginUpdate();
+        QVERIFY(ini.WriteString("Vexlet", "Time Limit", "4"));
+        QVERIFY(ini.EndUpdate()); // inner end: still pending
+        QVERIFY(ini.WriteString("Vexlet", "Maximized", "T"));
+        QVERIFY(ini.DeleteKey("Vexlet", "Time Limit"));
+        QCOMPARE(ini.ReadString("Vexlet", "Level", ""), QString("2")); // reads see pending
+        QCOMPARE(ReadBytes(Path()), original);
+        QCOMPARE(InodeOf(Path()), before);
+        QVERIFY(ini.EndUpdate());
+        QCOMPARE(ReadBytes(Path()), QByteArray("[Vexlet]\r\nLevel=2\r\nMaximized=T\r\n"));
+        QVERIFY(InodeOf(Path()) != before);
+    }
+
+    void BatchWithoutChangesWritesNothing() {
+        IniFile ini(Path());
+        ini.BeginUpdate();
+        QVERIFY(ini.DeleteKey("S", "K"));
+        QVERIFY(ini.EndUpdate());
+        QVERIFY(!QFile::exists(Path()));
+        QVERIFY(ini.EndUpdate()); // unmatched end is harmless
+    }
+
+    void UnwritablePlacesReportFailure() {
+        IniFile missingFolder(dir_.filePath("no/such/folder/vexlet.ini"));
+        QVERIFY(!missingFolder.WriteString("S", "K", "1"));
+        QCOMPARE(missingFolder.ReadString("S", "K", "d"), QString("d"));
+
+        WriteBytes(Path("plain"), "x");
+        IniFile underAFile(dir_.filePath("plain/vexlet.ini"));
+        QVERIFY(!underAFile.WriteString("S", "K", "1"));
+        underAFile.BeginUpdate();
+        QVERIFY(underAFile.WriteString("S", "K", "1"));
+        QVERIFY(!underAFile.EndUpdate());
+    }
+
+    void ReadOnlyFolderReportsFailureAndKeepsTheFile() {
+        if (::geteuid() == 0)
+            QSKIP("permissions do not bind the superuser");
+        const QString folder = dir_.filePath("locked");
+        QVERIFY(QDir().mkpath(folder));
+        const QString name = folder + "/vexlet.ini";
+        WriteBytes(name, "[S]\r\nK=1\r\n");
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        IniFile ini(name);
+        const bool written = ini.WriteString("S", "K", "2");
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY(!written);
+        QCOMPARE(ReadBytes(name), QByteArray("[S]\r\nK=1\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(IniFileTest)
+#include "IniFileTest.moc"
