@@ -1,0 +1,152 @@
+#include "platform/Registry.h"
+#include "platform/SplashSetting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadBytes(const QString& fileName) {
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteBytes(const QString& fileName, const QByteArray& bytes) {
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).absolutePath()));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class RegistryTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString FileName() const { return Registry::FileNameIn(dir_.path()); }
+
+private slots:
+    void init() { QFile::remove(FileName()); }
+
+    void KeysAreOpenedOrCreated() {
+        Registry registry(FileName());
+        QVERIFY(!registry.OpenKey(SplashKey, false));
+        QVERIFY(!QFile::exists(FileName())); // looking does not create
+        QVERIFY(!registry.HasCurrentKey());
+        QVERIFY(!registry.WriteBool(SplashValue, true)); // no key open
+
+        QVERIFY(registry.OpenKey(SplashKey, true));
+        QVERIFY(registry.KeyExists("software\\kel! software\\VEXLET"));
+        QVERIFY(registry.OpenKey("\\Software\\KEL! Software\\Vexlet\\", false));
+        QVERIFY(registry.WriteBool(SplashValue, true));
+        QCOMPARE(ReadBytes(FileName()),
+                 QByteArray("[Software\\KEL! Software\\Vexlet]\nSplashScreen=dword:00000001\n"));
+        QCOMPARE(QDir(QFileInfo(FileName()).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({"registry.ini"})); // written atomically, nothing left behind
+    }
+
+    void ValuesOfTheOtherTypeReadAsMissing_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("integer");  // -1: missing
+        QTest::addColumn<QString>("text"); // "<none>": missing
+        QTest::newRow("dword one") << QByteArray("dword:00000001") << 1 << "<none>";
+        QTest::newRow("dword upper hex") << QByteArray("DWORD:0000001F") << 31 << "<none>";
+        QTest::newRow("text") << QByteArray("\"1\"") << -1 << "1";
+        QTest::newRow("text with escapes")
+            << QByteArray("\"a\\\"b\\\\c\\nd\"") << -1 << "a\"b\\c\nd";
+        QTest::newRow("utf-8 text") << QByteArray("\"\xC3\xA9\"") << -1 << QString::fromUtf8("é");
+        QTest::newRow("bare number") << QByteArray("1") << -1 << "<none>";
+        QTest::newRow("dword too long") << QByteArray("dword:000000001") << -1 << "<none>";
+        QTest::newRow("dword not hex") << QByteArray("dword:0000000g") << -1 << "<none>";
+        QTest::newRow("dword empty") << QByteArray("dword:") << -1 << "<none>";
+        QTest::newRow("text unclosed") << QByteArray("\"abc") << -1 << "<none>";
+        QTest::newRow("text bad escape") << QByteArray("\"a\\qb\"") << -1 << "<none>";
+        QTest::newRow("empty") << QByteArray("") << -1 << "<none>";
+    }
+    void ValuesOfTheOtherTypeReadAsMissing() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, integer);
+        QFETCH(QString, text);
+        WriteBytes(FileName(),
+                   "[Software\\KEL! Software\\Vexlet]\r\nsplashscreen = " + stored + "\r\n");
+        Registry registry(FileName());
+        QVERIFY(registry.OpenKey(SplashKey, false));
+        const auto readInteger = registry.ReadInteger(SplashValue);
+        QCOMPARE(readInteger ? int(*readInteger) : -1, integer);
+        QCOMPARE(registry.ReadBool(SplashValue).has_value(), integer >= 0);
+        QCOMPARE(registry.ReadString(SplashValue).value_or("<none>"), text);
+        QVERIFY(registry.ValueExists(SplashValue));
+    }
+
+    void TextAndNumbersRoundTrip() {
+        Registry registry(FileName());
+        QVERIFY(registry.OpenKey("Software\\Test", true));
+        const QString text = QString::fromUtf8("quote \" back \\ line\nbreak ünï €");
+        QVERIFY(registry.WriteString("Name", text));
+        QVERIFY(registry.WriteInteger("Count", 0xDEADBEEF));
+        QCOMPARE(registry.ReadString("name").value_or("<none>"), text);
+        QCOMPARE(registry.ReadInteger("COUNT").value_or(0), 0xDEADBEEFu);
+        QVERIFY(registry.DeleteValue("Name"));
+        QVERIFY(!registry.ValueExists("Name"));
+        QVERIFY(registry.DeleteValue("Name")); // already gone
+        QVERIFY(!registry.WriteString("Bad=Name", "x"));
+        QVERIFY(!registry.WriteString("", "x"));
+        // Other keys are untouched by writes to this one.
+        QVERIFY(registry.OpenKey(SplashKey, true));
+        QVERIFY(registry.WriteBool(SplashValue, false));
+        QVERIFY(registry.OpenKey("Software\\Test", false));
+        QCOMPARE(registry.ReadInteger("Count").value_or(0), 0xDEADBEEFu);
+    }
+
+    void SplashSettingFollowsTheStore() {
+        Registry registry(FileName());
+        QVERIFY(ReadSplashSetting(registry));   // first run: shown
+        QVERIFY(registry.KeyExists(SplashKey)); // the key is created at start-up
+        QVERIFY(!registry.HasCurrentKey());     // and closed again
+        WriteSplashSetting(registry, false);
+        QVERIFY(!ReadSplashSetting(registry));
+        WriteSplashSetting(registry, true);
+        QVERIFY(ReadSplashSetting(registry));
+    }
+
+    void SplashSettingOfTheWrongTypeIsShown() {
+        WriteBytes(FileName(), "[Software\\KEL! Software\\Vexlet]\nSplashScreen=\"0\"\n");
+        Registry registry(FileName());
+        QVERIFY(ReadSplashSetting(registry));
+        WriteSplashSetting(registry, false);
+        QCOMPARE(ReadBytes(FileName()),
+                 QByteArray("[Software\\KEL! Software\\Vexlet]\nSplashScreen=dword:00000000\n"));
+    }
+
+    void UnusableStoreShowsTheSplashAndIgnoresWrites() {
+        const QString blocker = dir_.filePath("blocker");
+        WriteBytes(blocker, "x");
+        Registry registry(Registry::FileNameIn(blocker)); // its folder would be under a file
+        QVERIFY(ReadSplashSetting(registry));
+        WriteSplashSetting(registry, false);
+        QVERIFY(ReadSplashSetting(registry));
+    }
+
+    void DefaultFileFollowsTheEnvironment() {
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray savedHome = qgetenv("HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
+        QCOMPARE(Registry::DefaultFileName(), dir_.path() + "/Tovin Games/Vexlet/registry.ini");
+        qputenv("HOME", "/home/player");
+        qputenv("XDG_CONFIG_HOME", "relative/config"); // not absolute: ignored
+        QCOMPARE(Registry::DefaultFileName(),
+                 QString("/home/player/.config/Tovin Games/Vexlet/registry.ini"));
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(Registry::DefaultFileName(),
+                 QString("/home/player/.config/Tovin Games/Vexlet/registry.ini"));
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+        qputenv("HOME", savedHome);
+    }
+};
+
+QTEST_GUILESS_MAIN(RegistryTest)
+#include "RegistryTest.moc"
