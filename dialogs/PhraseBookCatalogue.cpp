@@ -111,11 +111,11 @@ QByteArray PhraseBookCatalogue::NewBookFileName(const QByteArray& bookName) cons
             // NewOnly: a file that appeared meanwhile is never emptied; the search goes on.
             if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
                 return candidate;
-            if (QFileInfo::exists(path) == false)
+            if (!QFileInfo::exists(path))
                 throw PhraseFileError(PhraseFileError::CreateMessage(path, file.errorString()));
         }
         const int keep = static_cast<int>(BookEntry::FileCapacity) - 1 - DecimalDigits(k);
-        if (keep < 0) // every name of eight characters is taken
+        if (keep < 0) // the counter no longer fits in a base name
             throw PhraseFileError(PhraseFileError::CreateMessage(path, QString()));
         candidate = candidate.left(keep) + '_' + QByteArray::number(k);
     }
