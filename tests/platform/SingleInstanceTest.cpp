@@ -1,0 +1,204 @@
+#include "platform/SingleInstance.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString Probe = QStringLiteral(VEXLET_INSTANCE_PROBE);
+
+// Leaves a socket file nobody listens on, as a killed copy does.
+bool LeaveDeadSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::strncpy(address.sun_path, native.constData(), sizeof(address.sun_path) - 1);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound && QFile::exists(path);
+}
+
+} // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void SecondCopyIsRefusedAndTellsTheFirst() {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QSignalSpy knocks(&first, &SingleInstance::InstanceMessage);
+        QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
+        QVERIFY(first.LockFileName().startsWith(dir.path() + "/VEXLET-"));
+        QVERIFY(QFile::exists(first.SocketName()));
+
+        SingleInstance second(dir.path());
+        QCOMPARE(second.Acquire(), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 1);
+
+        SingleInstance third(dir.path());
+        QCOMPARE(third.Acquire(), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 2);
+    }
+
+    void ForeignTalkOnTheSocketIsIgnored() {
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QSignalSpy knocks(&first, &SingleInstance::InstanceMessage);
+        QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
+        QLocalSocket socket;
+        socket.connectToServer(first.SocketName());
+        QVERIFY(socket.waitForConnected(2000));
+        socket.write(QByteArray(1000, 'x') + "\nCheck for Vexlet instance\n");
+        QVERIFY(socket.waitForBytesWritten(2000));
+        QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState); // dropped
+        QCOMPARE(knocks.count(), 0);
+    }
+
+    void ReleasedLockLetsTheNextCopyRun() {
+        QTemporaryDir dir;
+        {
+            SingleInstance first(dir.path());
+            QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
+        }
+        SingleInstance next(dir.path());
+        QSignalSpy knocks(&next, &SingleInstance::InstanceMessage);
+        QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
+        SingleInstance later(dir.path());
+        QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 1);
+    }
+
+    void LeftoversOfADeadCopyDoNotBlock() {
+        QTemporaryDir dir;
+        SingleInstance probe(dir.path());
+        // A lock file naming a process that has ended, and a socket file nobody serves.
+        QProcess ended;
+        ended.start("/bin/true");
+        QVERIFY(ended.waitForFinished());
+        const qint64 deadPid = ended.processId() > 0 ? ended.processId() : 999999;
+        QFile lock(probe.LockFileName());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(deadPid) + "\nvexlet\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n");
+        lock.close();
+        QVERIFY(LeaveDeadSocket(probe.SocketName()));
+
+        SingleInstance next(dir.path());
+        QSignalSpy knocks(&next, &SingleInstance::InstanceMessage);
+        QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
+        SingleInstance later(dir.path());
+        QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 1);
+    }
+
+    void KilledCopyDoesNotBlock() {
+        QTemporaryDir dir;
+        QProcess running;
+        running.start(Probe, {dir.path(), "60000"});
+        QVERIFY(running.waitForReadyRead(10000));
+        QCOMPARE(running.readLine().trimmed(), QByteArray("first"));
+        SingleInstance refused(dir.path());
+        QCOMPARE(refused.Acquire(), SingleInstance::Outcome::Second);
+        running.kill();
+        QVERIFY(running.waitForFinished(10000));
+
+        SingleInstance next(dir.path());
+        QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
+    }
+
+    void CopiesStartedTogetherGiveExactlyOneFirst() {
+        QTemporaryDir dir;
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (int i = 0; i < 5; ++i) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(Probe, {dir.path(), "3000"});
+        }
+        int firsts = 0;
+        int seconds = 0;
+        QByteArray firstReport;
+        for (auto& copy : copies) {
+            QVERIFY(copy->waitForFinished(20000));
+            QCOMPARE(copy->exitCode(), 0);
+            const QByteArray out = copy->readAllStandardOutput();
+            if (out.startsWith("first")) {
+                ++firsts;
+                firstReport = out;
+            } else if (out.startsWith("second")) {
+                ++seconds;
+            }
+        }
+        QCOMPARE(firsts, 1);
+        QCOMPARE(seconds, 4);
+        QCOMPARE(firstReport, QByteArray("first\nknocks 4\n"));
+    }
+
+    void DefaultFolderIsTheRuntimeFolderOrAPrivateTempFolder() {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir runtime;
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        QCOMPARE(SingleInstance::DefaultRuntimeDir(), runtime.path());
+
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.filePath("missing")));
+        const QString fallback = SingleInstance::DefaultRuntimeDir();
+        QCOMPARE(fallback, QDir::tempPath() + "/vexlet-" + QString::number(::getuid()));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(fallback).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, 0700u);
+        if (saved.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", saved);
+    }
+
+    void UnusableFolderRunsUnguarded() {
+        QTemporaryDir dir;
+        QFile file(dir.filePath("plain"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        SingleInstance guard(dir.filePath("plain"));
+        QCOMPARE(guard.Acquire(), SingleInstance::Outcome::Unguarded);
+    }
+
+    void FocusGoesToTheMainWindowUnlessADialogIsOpen() {
+        QVERIFY(!BringToFront(nullptr));
+        QWidget window;
+        QVERIFY(!BringToFront(&window)); // not shown yet
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.showMinimized();
+        QVERIFY(BringToFront(&window));
+        QVERIFY(!window.isMinimized());
+
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QVERIFY(!BringToFront(&window));
+        dialog.hide();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        window.setEnabled(false);
+        QVERIFY(!BringToFront(&window));
+    }
+};
+
+QTEST_MAIN(SingleInstanceTest)
+#include "SingleInstanceTest.moc"
