@@ -1,0 +1,159 @@
+#include "RV8Tile.h"
+
+#include "KelException.h"
+#include "RV8ImageData.h"
+#include "RV8Lib.h"
+#include "RV8PainterDevice.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <optional>
+
+TRV8Library* TTileBG::globalLibrary_ = nullptr;
+
+namespace {
+
+// Remainder that keeps tiles anchored at the origin also for negative coordinates.
+std::int32_t FloorMod(std::int32_t a, std::int32_t b) {
+    const std::int32_t r = a % b;
+    return r < 0 ? r + b : r;
+}
+
+} // namespace
+
+TTileBG::TTileBG(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (parent) {
+        setGeometry(parent->rect());
+        parent->installEventFilter(this);
+    }
+}
+
+TTileBG::~TTileBG() {
+    ReleaseTile();
+    if (library_)
+        library_->UnregisterReference(&library_);
+}
+
+bool TTileBG::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        setGeometry(parentWidget()->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+void TTileBG::SetGlobalImageLibrary(TRV8Library* library) {
+    if (library == globalLibrary_)
+        return;
+    if (globalLibrary_)
+        globalLibrary_->UnregisterReference(&globalLibrary_);
+    globalLibrary_ = library;
+    if (globalLibrary_)
+        globalLibrary_->RegisterReference(&globalLibrary_);
+}
+
+void TTileBG::SetLibrary(TRV8Library* library) {
+    ReleaseTile();
+    if (library_)
+        library_->UnregisterReference(&library_);
+    library_ = library;
+    if (library_)
+        library_->RegisterReference(&library_);
+    SetImageName(imageName_);
+}
+
+void TTileBG::ReleaseTile() {
+    if (library_ && tileImage_)
+        library_->ReleaseImage(tileImage_);
+    tileImage_ = nullptr;
+    tileSurface_ = nullptr;
+}
+
+void TTileBG::SetImageName(std::string_view name) {
+    const RV8ImageName wanted = ToImageName(name);
+    ReleaseTile();
+    imageName_ = wanted;
+    if (!library_ || !library_->ImageExists(imageName_))
+        return;
+    try {
+        tileImage_ = library_->AcquireImage(imageName_);
+        tileSurface_ = library_->AcquireImageData(tileImage_);
+        if (!tileSurface_ || tileSurface_->Width == 0 || tileSurface_->Height == 0)
+            throw KelException("TTileBG: tile image unavailable");
+        update();
+    } catch (...) {
+        ReleaseTile();
+        throw;
+    }
+}
+
+bool TTileBG::HaveTile() {
+    if (!library_)
+        SetLibrary(globalLibrary_);
+    if (library_ && !tileSurface_)
+        SetImageName(imageName_);
+    return library_ && tileSurface_;
+}
+
+void TTileBG::PaintHatch(QPainter& painter) {
+    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(rect(), QBrush(Qt::black, Qt::DiagCrossPattern));
+}
+
+void TTileBG::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    bool tiled = false;
+    try {
+        tiled = HaveTile();
+    } catch (const std::exception&) {
+    }
+    if (!tiled) {
+        PaintHatch(painter);
+        return;
+    }
+    const QRect r = event->rect();
+    const TRect clip{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
+    const std::int32_t tw = tileSurface_->Width;
+    const std::int32_t th = tileSurface_->Height;
+    const std::int32_t x0 = clip.Left - FloorMod(clip.Left, tw);
+    std::int32_t y = clip.Top - FloorMod(clip.Top, th);
+
+    RV8PainterDevice device(painter);
+    std::optional<RV8PaletteSelection> palette;
+    try {
+        palette.emplace(device, library_->GetHPal());
+        for (std::int32_t x = x0; x < clip.Right && y < clip.Bottom;) {
+            library_->DisplayImage(device, {x, y}, tileImage_);
+            x += tw;
+            if (x >= clip.Right) {
+                x = x0;
+                y += th;
+            }
+        }
+    } catch (const std::exception&) {
+        // A paint event must not throw; the owner still draws its part.
+    }
+    if (OnPaint)
+        OnPaint(painter, device, clip);
+}
+
+void TTileBG::FillImage(TRV8ImageData& surface, TPoint origin) {
+    if (!HaveTile())
+        return;
+    const std::int32_t tw = tileSurface_->Width;
+    const std::int32_t th = tileSurface_->Height;
+    const std::int32_t sw = surface.Width;
+    const std::int32_t sh = surface.Height;
+    const std::int32_t x0 = -FloorMod(origin.X, tw);
+    std::int32_t y = -FloorMod(origin.Y, th);
+    for (std::int32_t x = x0; x < sw && y < sh;) {
+        surface.DrawImage({x, y}, *tileSurface_, {0, 0, tw, th});
+        x += tw;
+        if (x >= sw) {
+            x = x0;
+            y += th;
+        }
+    }
+}

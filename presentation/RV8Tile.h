@@ -1,0 +1,58 @@
+#pragma once
+
+#include "KelGeometry.h"
+#include "RV8Device.h"
+#include "RV8ImageName.h"
+
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+class TImageNode;
+class TRV8ImageData;
+class TRV8Library;
+
+// Covers its parent's whole client area with copies of one library image laid edge to edge,
+// anchored at the client origin, then lets its owner paint over them. Mouse input passes
+// through it to the parent.
+class TTileBG : public QWidget {
+    Q_OBJECT
+public:
+    // Called after the tiles are drawn, with the library palette still selected into dc.
+    using PaintEvent = std::function<void(QPainter& canvas, RV8Device& dc, const TRect& clip)>;
+
+    explicit TTileBG(QWidget* parent);
+    ~TTileBG() override;
+
+    // The library every background without its own uses (separate from the buttons' one).
+    static void SetGlobalImageLibrary(TRV8Library* library);
+    static TRV8Library* GlobalImageLibrary() { return globalLibrary_; }
+
+    void SetLibrary(TRV8Library* library);
+    TRV8Library* Library() const { return library_; }
+
+    const RV8ImageName& ImageName() const { return imageName_; }
+    void SetImageName(std::string_view name);
+
+    // Fills surface with the tiles exactly as they lie under it when it is shown at origin.
+    void FillImage(TRV8ImageData& surface, TPoint origin);
+
+    PaintEvent OnPaint;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ReleaseTile();
+    bool HaveTile(); // fetches library and tile on demand
+    void PaintHatch(QPainter& painter);
+
+    static TRV8Library* globalLibrary_;
+
+    RV8ImageName imageName_;
+    TRV8Library* library_ = nullptr; // set to null by the library when it goes
+    TImageNode* tileImage_ = nullptr;
+    TRV8ImageData* tileSurface_ = nullptr;
+};
