@@ -134,6 +134,7 @@ void TRV8Image::LoadFromStream(std::shared_ptr<const RV8ByteSource> stream, std:
             if (dataLength > 0xFFFF)
                 SegmentOutsideRecord();
             auto segment = std::make_unique<TRV8ImageSegment>(this, static_cast<std::uint8_t>(i));
+            segment->SetAbsent(static_cast<std::uint16_t>(dataLength));
             std::array<std::uint8_t, 3> segmentHeader{};
             Stream->ReadAt(std::uint64_t(offset) + start, segmentHeader);
             segment->EscapeA = segmentHeader[0];
@@ -145,7 +146,6 @@ void TRV8Image::LoadFromStream(std::shared_ptr<const RV8ByteSource> stream, std:
             const bool stored = State == Ready || !(segment->Flags & RV8SegmentFlags::Coded);
             if (stored && dataLength < RV8Banding::SegmentBytes(Width, Height, i))
                 throw RV8Exception("Invalid RV8 image record: segment data shorter than its lines");
-            segment->SetAbsent(static_cast<std::uint16_t>(dataLength));
             Segments.push_back(std::move(segment));
         }
     } catch (...) {
