@@ -1,0 +1,65 @@
+// The asset forge: paints every picture of the image library, quantises them to one palette
+// and writes "vexlet.rv8". With --contact-sheet it also lays every image, read back from the
+// written file, on one PNG for checking by eye.
+#include "ContactSheet.h"
+#include "ForgeArt.h"
+#include "ForgeFonts.h"
+#include "LibraryFile.h"
+#include "Quantiser.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr, "usage: assetforge LIBRARY.rv8 [--contact-sheet SHEET.png] "
+                         "[--preview-dir DIR]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    QString output, sheetPath, previewDir;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size())
+            sheetPath = args[++i];
+        else if (args[i] == QStringLiteral("--preview-dir") && i + 1 < args.size())
+            previewDir = args[++i];
+        else if (output.isEmpty() && !args[i].startsWith(QStringLiteral("--")))
+            output = args[i];
+        else
+            return Usage();
+    }
+    if (output.isEmpty())
+        return Usage();
+
+    try {
+        const ForgeFonts fonts;
+        const std::vector<ForgeArt> art = PaintLibrary(fonts);
+        if (!previewDir.isEmpty()) {
+            QDir().mkpath(previewDir);
+            for (const ForgeArt& picture : art)
+                picture.Picture.save(previewDir + QLatin1Char('/') +
+                                     QString::fromStdString(picture.Name) + QStringLiteral(".png"));
+        }
+        const Quantiser::Result library = Quantiser::Quantise(art);
+        LibraryFile::Write(output, library.Palette, library.Images);
+        // The file must read back through the engine exactly as painted.
+        const LibraryFile::Contents readBack = LibraryFile::Read(output);
+        LibraryFile::CheckSame(library.Images, readBack.Images);
+        if (!sheetPath.isEmpty() &&
+            !ContactSheet::Make(readBack.Palette, readBack.Images).save(sheetPath))
+            throw std::runtime_error("cannot write " + sheetPath.toStdString());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "assetforge: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
