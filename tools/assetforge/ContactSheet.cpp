@@ -83,6 +83,8 @@ QImage StretchedFace(const QImage& clock, int width) {
     while (m > 0) {
         if (width - d - 9 < m)
             m = width - d - 9;
+        if (m <= 0)
+            break; // an empty source rectangle would mean the whole image to QPainter
         p.drawImage(QPoint(d, 0), clock, QRect(9, 0, m, sh));
         d += m;
     }

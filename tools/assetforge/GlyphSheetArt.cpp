@@ -4,6 +4,8 @@
 #include "GlyphTable7.h"
 #include "PaintKit.h"
 
+#include <QPainterPathStroker>
+#include <QTransform>
 #include <algorithm>
 
 // The plaques' lettering: every glyph of the cut drawn in a bold sans, fitted to the width the
@@ -33,7 +35,7 @@ ForgeArt PaintGlyphSheet(const ForgeFonts& fonts, const std::string& name, const
     QPainter painter(&image);
     PaintKit::Prepare(painter);
     painter.setBrush(ink);
-    const double size = 18, baseline = 19;
+    const double size = 17, baseline = 19;
     for (int glyph = 0; glyph < GlyphCount; ++glyph) {
         const int code = CodeOfGlyph(glyph);
         if (code == 32)
@@ -44,15 +46,28 @@ ForgeArt PaintGlyphSheet(const ForgeFonts& fonts, const std::string& name, const
             continue;
         const int width = Widths[glyph];
         const QRect box = GlyphBox(glyph);
-        double scale = std::clamp(width / bounds.width(), 0.6, 1.25);
-        scale = std::min(scale, width / bounds.width());
-        const double inkLeft = GlyphX(glyph) + (width - bounds.width() * scale) / 2;
+        // Narrowing thins the upright strokes; a thin outline of ink wins back what a stem
+        // lost: k (1 - scale) in all, counted into the width so the glyph still fits.
+        const double k = 2.4;
+        double scale = std::clamp(width / bounds.width(), 0.6, 1.3);
+        double outline = 0;
+        if (scale < 1) {
+            scale = std::max((width - k) / (bounds.width() - k), 0.5);
+            outline = k * (1 - scale);
+        }
+        QPainterPath fitted = QTransform::fromScale(scale, 1).map(path);
+        if (outline > 0) {
+            QPainterPathStroker stroker;
+            stroker.setWidth(outline);
+            stroker.setJoinStyle(Qt::RoundJoin);
+            fitted = fitted.united(stroker.createStroke(fitted));
+        }
+        const QRectF ink = fitted.boundingRect();
+        fitted.translate(GlyphX(glyph) + (width - ink.width()) / 2 - ink.left(),
+                         box.top() + baseline);
         painter.save();
         painter.setClipRect(box);
-        painter.translate(inkLeft, box.top() + baseline);
-        painter.scale(scale, 1);
-        painter.translate(-bounds.left(), 0);
-        painter.drawPath(path);
+        painter.drawPath(fitted);
         painter.restore();
     }
     painter.end();
