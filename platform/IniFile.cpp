@@ -59,10 +59,12 @@ QByteArray Encode(const QString& text, Encoding& encoding) {
     return {};
 }
 
+// A name that would read back as something else (another line, a section, a comment) is refused.
 bool ValidName(const QString& name, QChar forbidden) {
     const QString trimmed = IniDocument::Trimmed(name);
     return !trimmed.isEmpty() && !trimmed.contains(QLatin1Char('\r')) &&
-           !trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(forbidden);
+           !trimmed.contains(QLatin1Char('\n')) && !trimmed.contains(forbidden) &&
+           !trimmed.startsWith(QLatin1Char('[')) && !trimmed.startsWith(QLatin1Char(';'));
 }
 
 QString OneLine(QString value) {

@@ -34,7 +34,8 @@ public:
 
     // Return false when the file could not be written; the game goes on either way.
     // Line breaks inside a value become blanks, so a value can never add lines of its own; a
-    // section or key name that could not be read back (empty, line breaks, "]" or "=") is refused.
+    // section or key name that could not be read back (empty, line breaks, starting with "[" or
+    // ";", "]" in a section name, "=" in a key name) is refused.
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value); // "1" or "0"

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
@@ -260,6 +261,8 @@ private slots:
         QVERIFY(!ini.SectionExists("Vexlet"));
         QVERIFY(!ini.WriteString("S", "A=B", "1"));
         QVERIFY(!ini.WriteString("S", "", "1"));
+        QVERIFY(!ini.WriteString("S", ";K", "1"));
+        QVERIFY(!ini.WriteString("S", "[K]", "1"));
         QVERIFY(!ini.WriteString("S]x", "K", "1"));
         QVERIFY(!ini.WriteString("S\nT", "K", "1"));
         QCOMPARE(ini.ReadSection("S"), QStringList({"K"}));
@@ -350,16 +353,32 @@ private slots:
     }
 
     void ReadOnlyFolderReportsFailureAndKeepsTheFile() {
-        if (::geteuid() == 0)
-            QSKIP("permissions do not bind the superuser");
         const QString folder = dir_.filePath("locked");
         QVERIFY(QDir().mkpath(folder));
         const QString name = folder + "/vexlet.ini";
         WriteBytes(name, "[S]\r\nK=1\r\n");
-        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        IniFile ini(name);
-        const bool written = ini.WriteString("S", "K", "2");
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(dir_.path(), readable | QFile::WriteOwner));
+        QVERIFY(QFile::setPermissions(folder, readable));
+        bool written = true;
+        if (::geteuid() != 0) {
+            written = IniFile(name).WriteString("S", "K", "2");
+        } else {
+            // Permissions do not bind the superuser: try it as an ordinary user in a child.
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+                ::_exit(IniFile(name).WriteString("S", "K", "2") ? 1 : 0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QVERIFY(WEXITSTATUS(status) != 3);
+            written = WEXITSTATUS(status) != 0;
+        }
+        QFile::setPermissions(folder, readable | QFile::WriteOwner);
         QVERIFY(!written);
         QCOMPARE(ReadBytes(name), QByteArray("[S]\r\nK=1\r\n"));
     }
