@@ -360,6 +360,10 @@ private slots:
         const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
         QVERIFY(QFile::setPermissions(dir_.path(), readable | QFile::WriteOwner));
+        // The file itself may be written; only the folder refuses the replacement.
+        QVERIFY(QFile::setPermissions(name, QFile::ReadOwner | QFile::WriteOwner |
+                                                QFile::ReadGroup | QFile::WriteGroup |
+                                                QFile::ReadOther | QFile::WriteOther));
         QVERIFY(QFile::setPermissions(folder, readable));
         bool written = true;
         if (::geteuid() != 0) {
