@@ -1,0 +1,203 @@
+#pragma once
+
+#include "BoardLayout.h"
+#include "GameServices.h"
+#include "Puzzle.h"
+#include "RecordTable.h"
+#include "RoundClock.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class IniFile;
+class PhraseBookCatalogue;
+class PhraseLoader;
+class QFrame;
+class QLabel;
+class QPainter;
+class QTimer;
+class RV8Device;
+class TImageNode;
+class TKelButton;
+class TLEDClock;
+class TRV8Font;
+class TRV8ImageData;
+class TRV8Library;
+class TTileBG;
+struct TRect;
+
+// The game's main window: it owns the game state, the image library and the pictures drawn
+// from it, and wires the rules to the widgets, events and painting. Its methods are spread over
+// files by concern: creation and destruction, layout, painting, round flow and input.
+//
+// The round state is read from the buttons: a round is in progress exactly while cmdExitRound
+// is enabled, and the game is idle with phrases available exactly while cmdStartRound is.
+class TFormVexlet : public QWidget {
+    Q_OBJECT
+public:
+    static const QString VersionText; // "3.7.5.0 (20110705)"
+    static const QString StartupErrorPrefix;
+
+    // Runs FormCreate. When it fails the message has been shown and StartupFailed() is true:
+    // the window must not be shown, and nothing will be written when it goes.
+    explicit TFormVexlet(GameServices services, QWidget* parent = nullptr);
+    ~TFormVexlet() override;
+
+    bool StartupFailed() const { return startupFailed_; }
+
+    // Writes the record table, "Level", "Time Limit" and "Maximized" as one replacement of the
+    // settings file; also called when the session asks the game to save before it ends.
+    void SaveState();
+
+    // Game state, for the program and for tests.
+    bool RoundInProgress() const;
+    const Puzzle& Game() const { return puzzle_; }
+    const RecordTable& Records() const { return records_; }
+    int Level() const { return puzzle_.Level(); }
+    int TimeLimit() const { return timeLimit_; }
+    int TimeAllowed() const { return timeAllowed_; }
+    int Score() const { return score_; }
+    bool ClockPaused() const { return roundClock_.Paused(); }
+    const QString& FontName() const { return fontName_; }
+    int FontSize() const { return fontSize_; }
+    bool FontBold() const { return fontBold_; }
+    const BoardLayout& Layout() const { return layout_; }
+    QString CaptionText() const { return windowTitle(); }
+
+    // The published controls.
+    TTileBG* BG = nullptr;
+    QFrame* Frame = nullptr;
+    QLabel* imgCursor = nullptr;
+    TKelButton* cmdStartRound = nullptr;
+    TKelButton* cmdSkipPhrase = nullptr;
+    TKelButton* cmdExitRound = nullptr;
+    TKelButton* cmdUseHint = nullptr;
+    TKelButton* cmdOptions = nullptr;
+    TKelButton* cmdHelp = nullptr;
+    QLabel* lblVersion = nullptr;
+    QTimer* tmrGame = nullptr;
+
+    // Button handlers (also reached from the keyboard).
+    void StartButtonClick();
+    void SkipButtonClick();
+    void ExitButtonClick();
+    void UseHintButtonClick();
+    void OptionsButtonClick();
+    void HelpButtonClick();
+    void tmrGameTimer();
+
+    // Input handlers, with Qt's key and button values.
+    void FormKeyDown(int key, Qt::KeyboardModifiers shift);
+    void FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+    void EnableRoundControls(bool inRound);
+    void LayoutWindow();
+    void PlaceCursor();
+    void UpdateVersionLabel();
+    void UpdatePlaques();
+    void PaintAllCells(const QRect& rect);
+    void PaintCell(const QRect& rect, int row, int column);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Creation and destruction.
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+    void CreateControls();
+    TKelButton* MakeButton(const char* objectName, const char* imageName, bool enabled,
+                           void (TFormVexlet::*handler)());
+    void LoadCursors();
+    void AcquirePictures();
+    void ReleasePictures();
+    void ReadSettings();
+    void OpenHelpFile();
+    void ApplyMaximizedConstraints();
+
+    // Round flow.
+    void SetLevel(int level);
+    void NextPhrase();
+    void AfterPuzzleBuilt();
+    void SetHintsLeft(int hints);
+    void SetScore(int score);
+    void ApplyTimeLimit();
+    void ShowRecord();
+    void CheckRecord();
+    void ShowOnClock(TLEDClock& clock, int value);
+    void AskPlayerInitials();
+    void OfferClearRecord();
+    void PlayTimeoutSound();
+
+    // Input.
+    void ChooseLetter(int column, int row, bool useHint);
+    void AdvanceColumn();
+    void RetreatColumn();
+    void SetCurrentColumn(int column);
+    void CursorDrag(int windowX);
+    int HintsClockTop() const;
+
+    // Painting.
+    void PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip);
+    void DropLabelImages();
+    QRect ImageRect(TImageNode* node, const QPoint& at) const;
+    void Report(const QString& line) const;
+
+    GameServices services_;
+
+    // The library outlives everything that draws from it (declared first, destroyed last).
+    std::unique_ptr<TRV8Library> ImageLibrary;
+    std::unique_ptr<IniFile> SettingsFile;
+    std::unique_ptr<PhraseBookCatalogue> BookCatalogue;
+    std::unique_ptr<PhraseLoader> phraseLoader_;
+
+    std::unique_ptr<TLEDClock> TimeClock;
+    std::unique_ptr<TLEDClock> HintsClock;
+    std::unique_ptr<TLEDClock> ScoreClock;
+    std::unique_ptr<TLEDClock> BestClock;
+    std::unique_ptr<TRV8Font> PlaqueFont;
+    std::unique_ptr<TRV8Font> PlaqueFontAlt;
+
+    TImageNode* TitleImage = nullptr;
+    TImageNode* PlayerPlaque = nullptr;
+    TImageNode* RecordPlaque = nullptr;
+    TImageNode* PlayerPlaqueWork = nullptr;
+    TImageNode* RecordPlaqueWork = nullptr;
+    TRV8ImageData* TitleData = nullptr;
+    TRV8ImageData* PlayerPlaqueData = nullptr;
+    TRV8ImageData* RecordPlaqueData = nullptr;
+    TRV8ImageData* PlayerPlaqueWorkData = nullptr;
+    TRV8ImageData* RecordPlaqueWorkData = nullptr;
+    // Composed label images, in the order time, hints, score, best.
+    std::array<TImageNode*, 4> labelImages_{};
+
+    Puzzle puzzle_;
+    RecordTable records_;
+    RoundClock roundClock_;
+    BoardLayout layout_;
+
+    int timeLimit_ = 0;
+    int timeAllowed_ = 0;
+    int score_ = 0;
+    QString fontName_;
+    int fontSize_ = 14;
+    bool fontBold_ = true;
+    bool CursorDragging = false;
+    bool HelpOpened = false;
+    bool startupFailed_ = false;
+    bool created_ = false;
+    bool shownOnce_ = false;
+    Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
+};

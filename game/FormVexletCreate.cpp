@@ -1,0 +1,291 @@
+// Creation, showing and destruction of the main window.
+#include "FormVexlet.h"
+
+#include "Clock.h"
+#include "CursorPicture.h"
+#include "GameSettings.h"
+#include "KelButton.h"
+#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
+#include "KelHTMLHelp.h"
+#include "PhraseBookCatalogue.h"
+#include "PhraseLoader.h"
+#include "RV8Font.h"
+#include "RV8Lib.h"
+#include "RV8Tile.h"
+#include "platform/IniFile.h"
+#include "platform/Prompts.h"
+#include "platform/TickClock.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+const QString TFormVexlet::VersionText =
+    QStringLiteral("%1 (%2)").arg(QStringLiteral("3.7.5.0"), QStringLiteral("20110705"));
+const QString TFormVexlet::StartupErrorPrefix =
+    QStringLiteral("Vexlet encountered a problem on start-up: ");
+
+TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)), puzzle_(services_.Random),
+      roundClock_(services_.Clock) {
+    setWindowTitle(QStringLiteral("Vexlet"));
+    // Fixed border with a maximize button: no dragging to resize.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    QFont design(QStringLiteral("Arial"));
+    design.setPixelSize(17);
+    design.setBold(true);
+    setFont(design);
+    setFixedSize(572, 410);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    CreateControls();
+    try {
+        FormCreate();
+        created_ = true;
+    } catch (const std::exception& error) {
+        startupFailed_ = true;
+        services_.Dialogs.Message(nullptr, Prompts::Kind::Error,
+                                  StartupErrorPrefix + QString::fromStdString(error.what()));
+    }
+}
+
+TFormVexlet::~TFormVexlet() {
+    FormDestroy();
+}
+
+void TFormVexlet::CreateControls() {
+    // Creation order is stacking order: later controls lie over earlier ones.
+    BG = new TTileBG(this);
+    BG->setObjectName(QStringLiteral("BG"));
+    BG->SetImageName("tile");
+
+    Frame = new QFrame(this);
+    Frame->setObjectName(QStringLiteral("Frame"));
+    Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Frame->setEnabled(false);
+    Frame->hide();
+
+    imgCursor = new QLabel(this);
+    imgCursor->setObjectName(QStringLiteral("imgCursor"));
+    imgCursor->setPixmap(QPixmap::fromImage(ColumnMarkerPicture(services_.Paths.ProgramFolder)));
+    imgCursor->adjustSize();
+    imgCursor->hide();
+    imgCursor->installEventFilter(this);
+
+    cmdStartRound = MakeButton("cmdStartRound", "strt_btn", true, &TFormVexlet::StartButtonClick);
+    cmdSkipPhrase = MakeButton("cmdSkipPhrase", "next_btn", false, &TFormVexlet::SkipButtonClick);
+    cmdExitRound = MakeButton("cmdExitRound", "exit_btn", false, &TFormVexlet::ExitButtonClick);
+    cmdUseHint = MakeButton("cmdUseHint", "hint_btn", false, &TFormVexlet::UseHintButtonClick);
+    cmdOptions = MakeButton("cmdOptions", "opts_btn", true, &TFormVexlet::OptionsButtonClick);
+    cmdHelp = MakeButton("cmdHelp", "help_btn", true, &TFormVexlet::HelpButtonClick);
+
+    lblVersion = new QLabel(QStringLiteral("Version"), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    QFont small(QStringLiteral("Arial"));
+    small.setPixelSize(12);
+    small.setBold(false);
+    lblVersion->setFont(small);
+    lblVersion->setAttribute(Qt::WA_TranslucentBackground);
+    lblVersion->setAttribute(Qt::WA_TransparentForMouseEvents);
+    lblVersion->hide();
+
+    tmrGame = new QTimer(this);
+    tmrGame->setObjectName(QStringLiteral("tmrGame"));
+    tmrGame->setInterval(1000);
+    connect(tmrGame, &QTimer::timeout, this, &TFormVexlet::tmrGameTimer);
+}
+
+TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageName, bool enabled,
+                                    void (TFormVexlet::*handler)()) {
+    auto* button = new TKelButton(this);
+    button->setObjectName(QString::fromLatin1(objectName));
+    button->SetFrameCount(3);
+    button->SetToggles(false);
+    button->SetImageName(imageName);
+    button->SetEnabled(enabled);
+    button->setCursor(Qt::PointingHandCursor);
+    button->OnClick = [this, handler](TKelButton*) { (this->*handler)(); };
+    return button;
+}
+
+void TFormVexlet::FormCreate() {
+    lblVersion->setText(VersionText);
+    lblVersion->adjustSize();
+    LoadCursors();
+
+    ImageLibrary = std::make_unique<TRV8Library>();
+    ImageLibrary->LoadLibraryFile(
+        (services_.Paths.ProgramFolder + QStringLiteral("vexlet.rv8")).toStdString(), true);
+    TTileBG::SetGlobalImageLibrary(ImageLibrary.get());
+    TKelButton::SetGlobalImageLibrary(ImageLibrary.get());
+    TRV8Font::RegisterGameFontMetrics();
+    BG->SetLibrary(ImageLibrary.get());
+    for (TKelButton* button :
+         {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
+        button->SetLibrary(ImageLibrary.get()); // takes the size of its frames
+
+    BG->OnPaint = [this](QPainter& canvas, RV8Device& dc, const TRect& clip) {
+        PaintBoardAndPanels(canvas, dc, clip);
+    };
+
+    SettingsFile =
+        std::make_unique<IniFile>(services_.Paths.DatFolder + QStringLiteral("vexlet.ini"));
+    BookCatalogue = std::make_unique<PhraseBookCatalogue>(services_.Paths.DatFolder, *SettingsFile);
+    BookCatalogue->LoadBookCatalogue();
+    phraseLoader_ = std::make_unique<PhraseLoader>(services_.Paths.DatFolder, services_.Dialogs);
+
+    BookCatalogue->SetCurrentBook(0);
+    phraseLoader_->LoadPhrases(BookCatalogue->Entry(0).File(), puzzle_.PhraseList(), this);
+    setWindowTitle(QStringLiteral("Vexlet: ") + BookCatalogue->Entry(0).Name() +
+                   QStringLiteral(" Phrasebook"));
+
+    records_.LoadRecords(*SettingsFile);
+    ReadSettings();
+
+    TRV8Library& library = *ImageLibrary;
+    TimeClock = std::make_unique<TLEDClock>(library, 0, TPoint{0, 0});
+    HintsClock = std::make_unique<TLEDClock>(library, 1, TPoint{0, 0});
+    ScoreClock = std::make_unique<TLEDClock>(library, 2, TPoint{0, 0});
+    BestClock = std::make_unique<TLEDClock>(library, 2, TPoint{0, 0});
+
+    AcquirePictures();
+    PlaqueFont = std::make_unique<TRV8Font>(&library, "07ma16be");
+    PlaqueFontAlt = std::make_unique<TRV8Font>(&library, "07ma16bh");
+
+    ApplyTimeLimit();
+    SetLevel(puzzle_.Level());
+    LayoutWindow();
+    EnableRoundControls(false);
+    ShowRecord();
+    SetScore(0);
+    OpenHelpFile();
+}
+
+void TFormVexlet::ReadSettings() {
+    const GameSettings settings = GameSettings::Read(*SettingsFile);
+    timeLimit_ = settings.TimeLimit;
+    puzzle_.SetLevel(settings.Level);
+    fontName_ = settings.FontName;
+    fontSize_ = settings.FontSize;
+    fontBold_ = settings.FontBold;
+    if (settings.Maximized) {
+        ApplyMaximizedConstraints();
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TFormVexlet::AcquirePictures() {
+    TRV8Library& library = *ImageLibrary;
+    TitleImage = library.AcquireImage("title");
+    TitleData = library.AcquireImageData(TitleImage);
+    PlayerPlaque = library.AcquireImage("plaque1");
+    PlayerPlaqueData = library.AcquireImageData(PlayerPlaque);
+    RecordPlaque = library.AcquireImage("plaque2");
+    RecordPlaqueData = library.AcquireImageData(RecordPlaque);
+    if (!TitleData || !PlayerPlaqueData || !RecordPlaqueData)
+        throw KelException("FormCreate: image surface unavailable");
+
+    PlayerPlaqueWork =
+        library.CreateImage("_WORK1_", PlayerPlaqueData->Width, PlayerPlaqueData->Height);
+    PlayerPlaqueWorkData = library.AcquireImageData(PlayerPlaqueWork);
+    RecordPlaqueWork =
+        library.CreateImage("_WORK2_", RecordPlaqueData->Width, RecordPlaqueData->Height);
+    RecordPlaqueWorkData = library.AcquireImageData(RecordPlaqueWork);
+    if (!PlayerPlaqueWorkData || !RecordPlaqueWorkData)
+        throw KelException("FormCreate: image surface unavailable");
+}
+
+void TFormVexlet::ReleasePictures() {
+    if (!ImageLibrary)
+        return;
+    DropLabelImages();
+    for (TImageNode* node :
+         {TitleImage, PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
+        if (node && node->DataUseCount > 0)
+            ImageLibrary->ReleaseImageData(node);
+        if (node)
+            ImageLibrary->ReleaseImage(node);
+    }
+    TitleImage = PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
+    TitleData = PlayerPlaqueData = RecordPlaqueData = nullptr;
+    PlayerPlaqueWorkData = RecordPlaqueWorkData = nullptr;
+}
+
+void TFormVexlet::LoadCursors() {
+    // Both custom cursors of the game are the pointing hand, which the platform provides.
+}
+
+void TFormVexlet::OpenHelpFile() {
+    if (HelpOpened || !services_.Help)
+        return;
+    services_.Help->SetHelpFile(services_.Paths.ProgramFolder + QStringLiteral("Vexlet.html"));
+    HelpOpened = true;
+}
+
+void TFormVexlet::EnableRoundControls(bool inRound) {
+    if (inRound && timeLimit_ > 0)
+        tmrGame->start();
+    else
+        tmrGame->stop();
+    cmdStartRound->SetEnabled(!inRound && !puzzle_.PhraseList().isEmpty());
+    cmdSkipPhrase->SetEnabled(inRound);
+    cmdExitRound->SetEnabled(inRound);
+    cmdUseHint->SetEnabled(inRound);
+    imgCursor->setVisible(inRound);
+}
+
+bool TFormVexlet::RoundInProgress() const {
+    return cmdExitRound->Enabled();
+}
+
+void TFormVexlet::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_)
+        return;
+    shownOnce_ = true;
+    Report(QStringLiteral("shown: ") + windowTitle());
+    // The splash shows once the window itself is on the screen.
+    QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TFormVexlet::FormShow() {
+    if (services_.ShowSplash && *services_.ShowSplash && services_.ShowAbout)
+        services_.ShowAbout(this);
+}
+
+void TFormVexlet::SaveState() {
+    // A window whose creation failed part-way has not read everything it would write back.
+    if (!created_ || !SettingsFile)
+        return;
+    GameSettings::WriteAtShutDown(*SettingsFile, records_, puzzle_.Level(), timeLimit_,
+                                  isMaximized());
+}
+
+void TFormVexlet::FormDestroy() {
+    SaveState();
+    if (created_)
+        Report(QStringLiteral("settings written"));
+    tmrGame->stop();
+    // Children still hold the library: forget their pointers before it goes.
+    if (BG)
+        BG->OnPaint = nullptr;
+    TimeClock.reset();
+    HintsClock.reset();
+    ScoreClock.reset();
+    BestClock.reset();
+    PlaqueFont.reset();
+    PlaqueFontAlt.reset();
+    ReleasePictures();
+    phraseLoader_.reset();
+    BookCatalogue.reset();
+    SettingsFile.reset();
+    ImageLibrary.reset(); // clears the references the buttons and background hold
+}
+
+void TFormVexlet::Report(const QString& line) const {
+    if (services_.Report)
+        services_.Report(line);
+}

@@ -1,0 +1,151 @@
+// Where everything of the main window stands, and the window's own size and place.
+#include "FormVexlet.h"
+
+#include "Clock.h"
+#include "KelButton.h"
+#include "RV8Lib.h"
+#include "RV8Tile.h"
+
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QScreen>
+
+namespace {
+
+QSize ImageSize(const TImageNode* node) {
+    if (!node)
+        return {};
+    std::uint16_t w = 0;
+    std::uint16_t h = 0;
+    TRV8Library::GetImageSize(node, w, h);
+    return QSize(w, h);
+}
+
+void PlaceClock(TLEDClock* clock, const QPoint& at, bool visible) {
+    if (!clock)
+        return;
+    clock->X = at.x();
+    clock->Y = at.y();
+    clock->Visible = visible;
+}
+
+} // namespace
+
+void TFormVexlet::LayoutWindow() {
+    LayoutInput in;
+    in.PhraseLength = puzzle_.ColumnCount();
+    in.RowCount = puzzle_.RowCount();
+    in.TimeLimitSet = timeLimit_ > 0;
+    in.Maximized = isMaximized();
+    in.FontSize = fontSize_;
+    in.FontBold = fontBold_;
+    const QString family = fontName_;
+    in.MeasureW = [family](int pointSize, bool bold) {
+        QFont font(family);
+        font.setPointSize(pointSize);
+        font.setBold(bold);
+        const QFontMetrics metrics(font);
+        return QSize(metrics.horizontalAdvance(QLatin1Char('W')), metrics.height());
+    };
+    in.Images.Title = ImageSize(TitleImage);
+    in.Images.PlayerPlaque = ImageSize(PlayerPlaque);
+    in.Images.Cursor = imgCursor->size();
+    if (TimeClock)
+        in.Images.Clock = QSize(TimeClock->Width, TimeClock->Height);
+    if (ScoreClock)
+        in.Images.ScoreClockWidth = ScoreClock->Width;
+    in.Images.Button = cmdHelp->size();
+
+    QScreen* primary = QGuiApplication::primaryScreen();
+    QScreen* nearest = QGuiApplication::screenAt(frameGeometry().topLeft());
+    if (!nearest)
+        nearest = screen() ? screen() : primary;
+    if (primary)
+        in.PrimaryScreenWidth = primary->geometry().width();
+    if (nearest)
+        in.Monitor = nearest->geometry();
+    in.WindowBounds = frameGeometry();
+    in.ClientSize = size();
+
+    const WindowPlacement placement = layout_.LayoutWindow(in);
+
+    QFont board = font();
+    board.setFamily(fontName_);
+    board.setPointSize(layout_.FontSize);
+    board.setBold(layout_.FontBold);
+    setFont(board);
+
+    const bool timed = layout_.TimedClocksVisible;
+    PlaceClock(HintsClock.get(), layout_.HintsClockPos, true);
+    if (timed) {
+        PlaceClock(TimeClock.get(), layout_.TimeClockPos, true);
+        PlaceClock(ScoreClock.get(), layout_.ScoreClockPos, true);
+        PlaceClock(BestClock.get(), layout_.BestClockPos, true);
+    } else {
+        for (TLEDClock* clock : {TimeClock.get(), ScoreClock.get(), BestClock.get()})
+            if (clock)
+                clock->Visible = false;
+    }
+    cmdStartRound->move(layout_.ButtonAt(LayoutButton::StartRound));
+    cmdSkipPhrase->move(layout_.ButtonAt(LayoutButton::SkipPhrase));
+    cmdOptions->move(layout_.ButtonAt(LayoutButton::Options));
+    cmdExitRound->move(layout_.ButtonAt(LayoutButton::ExitRound));
+    cmdUseHint->move(layout_.ButtonAt(LayoutButton::UseHint));
+    cmdHelp->move(layout_.ButtonAt(LayoutButton::Help));
+    DropLabelImages();
+
+    if (in.Maximized) {
+        Frame->setGeometry(layout_.FrameBounds);
+        lblVersion->move(layout_.VersionLabelPos);
+    }
+    Frame->setVisible(in.Maximized && layout_.FrameVisible);
+
+    if (placement.SetBounds) {
+        const QSize frameExtra = frameGeometry().size() - size();
+        setFixedSize(placement.Bounds.size() - frameExtra);
+        move(placement.Bounds.topLeft());
+    } else if (!in.Maximized && minimumSize() != maximumSize()) {
+        setFixedSize(size()); // back from maximized at the size it already has
+    }
+    BG->update();
+}
+
+void TFormVexlet::PlaceCursor() {
+    imgCursor->move(layout_.CursorPos(puzzle_.CurrentColumn()));
+}
+
+void TFormVexlet::UpdateVersionLabel() {
+    const bool capsLock = services_.CapsLockOn && services_.CapsLockOn();
+    const bool wanted = BoardLayout::VersionLabelVisible(isMaximized(), capsLock);
+    if (wanted != lblVersion->isVisible())
+        lblVersion->setVisible(wanted);
+}
+
+void TFormVexlet::ApplyMaximizedConstraints() {
+    // Fixed size while normal; a maximized window takes whatever the screen gives it.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void TFormVexlet::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange && isMaximized())
+        ApplyMaximizedConstraints();
+    QWidget::changeEvent(event);
+}
+
+void TFormVexlet::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // FormResize: a changed window state lays everything out again.
+    const Qt::WindowStates state =
+        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (created_ && state != rememberedState_) {
+        rememberedState_ = state;
+        LayoutWindow();
+    }
+    if (created_ && !isMinimized())
+        PlaceCursor();
+    UpdateVersionLabel();
+}

@@ -1,0 +1,141 @@
+// What the main window draws over its tiled background: title, plaques, clock groups, cells.
+// Showing something "at once" schedules exactly its rectangle; the next paint draws it.
+#include "FormVexlet.h"
+
+#include "BoardPainting.h"
+#include "CellPainting.h"
+#include "Clock.h"
+#include "KelButton.h"
+#include "RV8Font.h"
+#include "RV8Lib.h"
+#include "RV8Tile.h"
+#include "RV8UpdateDevice.h"
+#include "platform/CodePage.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr std::array<const char*, 4> LabelNames = {"time_tx", "hints_tx", "score_tx", "best_tx"};
+
+QRect ToQRect(const TRect& r) {
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+} // namespace
+
+QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
+    if (!node)
+        return {};
+    std::uint16_t w = 0;
+    std::uint16_t h = 0;
+    TRV8Library::GetImageSize(node, w, h);
+    return QRect(at, QSize(w, h));
+}
+
+void TFormVexlet::DropLabelImages() {
+    for (TImageNode*& label : labelImages_) {
+        if (label && ImageLibrary)
+            ImageLibrary->ReleaseImage(label);
+        label = nullptr;
+    }
+}
+
+void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
+    if (!ImageLibrary || !created_)
+        return;
+    const QRect clipRect = ToQRect(clip);
+    try {
+        RV8PaletteSelection palette(dc, ImageLibrary->GetHPal());
+        auto show = [&](TImageNode* node, const QPoint& at) {
+            if (node && ImageRect(node, at).intersects(clipRect))
+                ImageLibrary->DisplayImage(dc, {at.x(), at.y()}, node);
+        };
+        show(TitleImage, layout_.TitlePos);
+        show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
+        if (TimeClock && TimeClock->Visible)
+            show(RecordPlaqueWork, layout_.RecordPlaquePos);
+
+        const std::array<QPoint, 4> labelPos = {layout_.TimeLabelPos, layout_.HintsLabelPos,
+                                                layout_.ScoreLabelPos, layout_.BestLabelPos};
+        const std::array<TLEDClock*, 4> clocks = {TimeClock.get(), HintsClock.get(),
+                                                  ScoreClock.get(), BestClock.get()};
+        for (std::size_t i = 0; i < labelImages_.size(); ++i) {
+            if (labelImages_[i])
+                continue;
+            try {
+                labelImages_[i] = ComposeLabelImage(*ImageLibrary, *BG, LabelNames[i],
+                                                    {labelPos[i].x(), labelPos[i].y()});
+            } catch (const std::exception&) {
+                // The label stays missing; the next paint tries again.
+            }
+        }
+        for (std::size_t i = 0; i < clocks.size(); ++i) {
+            TLEDClock* clock = clocks[i];
+            if (!clock || !clock->Visible)
+                continue;
+            const QRect group(QPoint(labelPos[i].x(), clock->Y),
+                              QPoint(clock->X + clock->Width - 1, clock->Y + clock->Height - 1));
+            if (!group.intersects(clipRect))
+                continue;
+            show(labelImages_[i], labelPos[i]);
+            clock->Repaint(dc);
+        }
+    } catch (const std::exception&) {
+        // A paint must not throw; the cells below are still drawn.
+    }
+
+    const QRect board = layout_.BoardRect.intersected(clipRect);
+    if (board.isEmpty())
+        return;
+    for (int c = 1; c <= puzzle_.ColumnCount(); ++c)
+        for (int r = 1; r <= puzzle_.RowCount(); ++r) {
+            const QRect cell = layout_.CellRect(r, c);
+            if (!cell.intersects(board))
+                continue;
+            const QByteArray& phrase = puzzle_.Phrase();
+            CellState state;
+            state.StartEnabled = cmdStartRound->Enabled();
+            state.IsAnswerRow = r == puzzle_.AnswerRow();
+            state.Letter = puzzle_.Row(r).at(c - 1);
+            state.PhraseLetter = phrase.at(c - 1);
+            state.AnswerRowLetter = puzzle_.Row(puzzle_.AnswerRow()).at(c - 1);
+            state.ColumnMark = puzzle_.ColumnMarks().at(c - 1);
+            PaintCellOn(canvas, cell, CellFillColour(state),
+                        CodePage::ToUnicode(QByteArray(1, state.Letter)), font(),
+                        palette().color(QPalette::WindowText));
+        }
+}
+
+void TFormVexlet::PaintAllCells(const QRect& rect) {
+    const QRect area = layout_.BoardRect.intersected(rect);
+    if (!area.isEmpty())
+        BG->update(area);
+}
+
+void TFormVexlet::PaintCell(const QRect& rect, int row, int column) {
+    const QRect cell = layout_.CellRect(row, column);
+    if (cell.intersects(rect))
+        BG->update(cell);
+}
+
+void TFormVexlet::UpdatePlaques() {
+    if (!PlaqueFont || !PlaqueFontAlt || !PlayerPlaqueWorkData || !RecordPlaqueWorkData)
+        return;
+    std::optional<QString> holder;
+    if (RecordTable::HasRecord(puzzle_.Level(), timeLimit_))
+        holder = records_.Holder(puzzle_.Level(), timeLimit_);
+    const PlaqueSurfaces surfaces{*PlayerPlaqueData, *RecordPlaqueData, *PlayerPlaqueWorkData,
+                                  *RecordPlaqueWorkData};
+    if (::UpdatePlaques(surfaces, *PlaqueFont, *PlaqueFontAlt, records_.PlayerInitials(), holder))
+        BG->update(ImageRect(RecordPlaque, layout_.RecordPlaquePos));
+    BG->update(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos));
+}
+
+void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
+    if (!ImageLibrary)
+        return;
+    RV8UpdateDevice device(*BG);
+    RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
+    clock.SetValue(device, static_cast<std::uint16_t>(value));
+}

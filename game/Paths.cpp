@@ -1,0 +1,78 @@
+#include "Paths.h"
+
+#include "KelException.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+namespace {
+const QString DeveloperWord = QStringLiteral("moxtrubel");
+const QString DeveloperFragment = QStringLiteral("dev/fact");
+
+QString WithDelimiter(QString folder) {
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder;
+}
+} // namespace
+
+PathSources PathSources::FromProcess(const QStringList& arguments,
+                                     const QString& dataFolderOverride) {
+    PathSources sources;
+    sources.ProgramFolder = QCoreApplication::applicationDirPath();
+    sources.Arguments = arguments;
+    sources.XdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    sources.Home = qEnvironmentVariable("HOME");
+    sources.DataFolderOverride = dataFolderOverride;
+    return sources;
+}
+
+GamePaths SetPaths(const PathSources& sources) {
+    GamePaths paths;
+    // XDG says a relative XDG_DATA_HOME is invalid and must be ignored.
+    QString dataHome = sources.XdgDataHome;
+    if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {
+        if (sources.Home.isEmpty())
+            throw KelException(
+                "SetPaths: Unable to locate a public application data folder on this system.");
+        dataHome = sources.Home + QStringLiteral("/.local/share");
+    }
+    paths.CommonDataFolder = WithDelimiter(dataHome);
+    paths.ProgramFolder = WithDelimiter(sources.ProgramFolder);
+    paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
+
+    const bool developerFolder = paths.ProgramFolder.toLower().contains(DeveloperFragment);
+    const bool developerWord =
+        !sources.Arguments.isEmpty() && sources.Arguments.first() == DeveloperWord;
+    if (developerFolder && developerWord) {
+        paths.DataFolder = paths.ProgramFolder + QStringLiteral("game/");
+        paths.DatFolder = paths.ProgramFolder + QStringLiteral("dat/");
+        return paths;
+    }
+    if (!sources.DataFolderOverride.isEmpty())
+        paths.DataFolder = WithDelimiter(sources.DataFolderOverride);
+    else
+        paths.DataFolder = paths.CommonDataFolder + QStringLiteral("Tovin Games/Vexlet/");
+    paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
+    return paths;
+}
+
+QString PrepareDataFolder(const GamePaths& paths) {
+    const QString datFolder = paths.DatFolder;
+    if (!QFileInfo::exists(datFolder)) {
+        if (!QDir().mkpath(datFolder))
+            return QStringLiteral("Vexlet cannot create its data folder \"%1\".").arg(datFolder);
+        const QString seed = paths.ProgramFolder + QStringLiteral("dat/phrases.dat");
+        const QString target = datFolder + QStringLiteral("phrases.dat");
+        if (QFileInfo::exists(seed) && !QFile::exists(target))
+            QFile::copy(seed, target);
+    }
+    // The settings and phrase files are replaced atomically, so the folder itself must be writable.
+    QTemporaryFile probe(datFolder + QStringLiteral("write-check-XXXXXX"));
+    if (!probe.open())
+        return QStringLiteral("Vexlet cannot write to its data folder \"%1\".").arg(datFolder);
+    return {};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The game's folders; every one ends with "/".
+struct GamePaths {
+    QString CommonDataFolder; // the per-user data home
+    QString ProgramFolder;    // where the executable and its shipped files live
+    QString WavFolder;
+    QString DataFolder;
+    QString DatFolder;
+};
+
+// What SetPaths needs from the outside world, so tests can give their own.
+struct PathSources {
+    QString ProgramFolder;      // folder of the executable
+    QStringList Arguments;      // command-line arguments without the program name
+    QString XdgDataHome;        // $XDG_DATA_HOME, may be empty
+    QString Home;               // $HOME, may be empty
+    QString DataFolderOverride; // --data-dir, may be empty
+
+    static PathSources FromProcess(const QStringList& arguments, const QString& dataFolderOverride);
+};
+
+// Computes the folders. Throws KelException when there is no data home at all.
+GamePaths SetPaths(const PathSources& sources);
+
+// On first start the data folder does not exist yet: make it and seed it with the shipped
+// phrasebook. Returns an empty string on success, otherwise a message naming the path.
+QString PrepareDataFolder(const GamePaths& paths);

@@ -1,0 +1,156 @@
+#include "StartUp.h"
+
+#include "FormVexlet.h"
+#include "KelException.h"
+#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
+#include "KelHTMLHelp.h"
+#include "ReportPrompts.h"
+#include "ShutdownSignals.h"
+#include "platform/Prompts.h"
+#include "platform/RandomSource.h"
+#include "platform/Registry.h"
+#include "platform/ScreenDepth.h"
+#include "platform/SingleInstance.h"
+#include "platform/SplashSetting.h"
+#include "platform/TickClock.h"
+#include "platform/TimeoutSound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSessionManager>
+
+#include <memory>
+
+namespace {
+const QString DataDirOption = QStringLiteral("--data-dir");
+}
+
+bool TakeDataDirOption(QStringList& arguments, QString& dataDir) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& arg = arguments[i];
+        QString value;
+        if (arg == DataDirOption) {
+            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+                return false;
+            value = arguments[i + 1];
+            arguments.remove(i, 2);
+        } else if (arg.startsWith(DataDirOption + QLatin1Char('='))) {
+            value = arg.mid(DataDirOption.size() + 1);
+            arguments.remove(i);
+            if (value.isEmpty())
+                return false;
+        } else {
+            continue;
+        }
+        // The game makes its own folder the current one later; a relative folder means the one
+        // the player started it from.
+        dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(value));
+        return true;
+    }
+    return true;
+}
+
+QString NeededFileMessage(const QString& fileName) {
+    return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
+}
+
+bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
+    const QString library = paths.ProgramFolder + QStringLiteral("vexlet.rv8");
+    if (QFileInfo::exists(library))
+        return true;
+    prompts.Message(nullptr, Prompts::Kind::Error, NeededFileMessage(library));
+    return false;
+}
+
+int RunVexlet(QApplication& app) {
+    const bool reporting = qEnvironmentVariableIsSet(TestReportVariable);
+    DialogPrompts dialogPrompts;
+    ReportPrompts reportPrompts;
+    Prompts& prompts = reporting ? static_cast<Prompts&>(reportPrompts) : dialogPrompts;
+
+    QStringList arguments = app.arguments().mid(1);
+    QString dataDir;
+    if (!TakeDataDirOption(arguments, dataDir)) {
+        ReportLine(QStringLiteral("Usage: vexlet [--data-dir FOLDER]"));
+        return 2;
+    }
+
+    SeededRandom random = SeededRandom::FromClock();
+    GamePaths paths;
+    try {
+        paths = SetPaths(PathSources::FromProcess(arguments, dataDir));
+    } catch (const KelException& error) {
+        prompts.Message(nullptr, Prompts::Kind::Error, QString::fromStdString(error.what()));
+        return 1;
+    }
+    Registry registry;
+    bool showSplash = ReadSplashSetting(registry);
+
+    if (!QDir::setCurrent(paths.ProgramFolder)) {
+        prompts.Message(nullptr, Prompts::Kind::Error,
+                        QStringLiteral("Vexlet cannot enter its program folder \"%1\".")
+                            .arg(paths.ProgramFolder));
+        return 1;
+    }
+
+    QtScreenDepth screen;
+    switch (CheckDisplay(screen)) {
+    case DisplayVerdict::Refuse:
+        prompts.Message(nullptr, Prompts::Kind::Error, MonochromeDisplayMessage);
+        return 1;
+    case DisplayVerdict::Ask:
+        if (prompts.Question(nullptr, Prompts::Kind::Warning, SixteenColourDisplayMessage) !=
+            Prompts::Answer::Yes)
+            return 0;
+        break;
+    case DisplayVerdict::Ok:
+        break;
+    }
+
+    SingleInstance instance;
+    if (instance.Acquire() == SingleInstance::Outcome::Second)
+        return 0; // the running copy has been told; nothing to show
+    if (!CheckNeededFiles(paths, prompts))
+        return 1;
+    if (const QString problem = PrepareDataFolder(paths); !problem.isEmpty()) {
+        prompts.Message(nullptr, Prompts::Kind::Error, problem);
+        return 1;
+    }
+
+    QCoreApplication::processEvents();
+    QApplication::setApplicationName(QStringLiteral("Vexlet"));
+
+    SteadyTickClock clock;
+    TimeoutSound sound(paths.WavFolder);
+    auto help = std::make_unique<THTMLHelp>();
+    GameServices services{clock, random, prompts, screen, paths};
+    services.Sound = &sound;
+    services.Help = help.get();
+    services.ShowSplash = &showSplash;
+    if (reporting)
+        services.Report = ReportLine;
+
+    auto window = std::make_unique<TFormVexlet>(services);
+    if (window->StartupFailed())
+        return 1;
+
+    QObject::connect(&instance, &SingleInstance::InstanceMessage, window.get(), [&] {
+        if (reporting)
+            ReportLine(QStringLiteral("instance message"));
+        BringToFront(window.get());
+    });
+    ShutdownSignals shutdown;
+    QObject::connect(&shutdown, &ShutdownSignals::Requested, &app, &QCoreApplication::quit);
+    // The session may end the process once it has asked us to save: save now.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
+                     [&](QSessionManager&) { window->SaveState(); });
+
+    window->show();
+    const int status = app.exec();
+
+    window.reset(); // writes the record table and the settings
+    WriteSplashSetting(registry, showSplash);
+    help.reset(); // closes the help windows
+    return status;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Paths.h"
+
+#include <QString>
+#include <QStringList>
+
+class Prompts;
+class QApplication;
+
+// The environment variable that makes the game tell a test what a headless screen hides: every
+// message goes to standard error instead of a message box (questions are answered No, input
+// boxes cancelled), and the window reports its caption once shown and when it has saved.
+inline constexpr const char* TestReportVariable = "VEXLET_TEST_REPORT";
+
+// Takes "--data-dir DIR" (or "--data-dir=DIR") out of arguments into dataDir, made absolute
+// against the folder the game was started from. False when the option has no folder.
+bool TakeDataDirOption(QStringList& arguments, QString& dataDir);
+
+QString NeededFileMessage(const QString& fileName);
+// True when the image library file is in the program folder; otherwise says so and is false.
+bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
+
+// The whole run: checks, single instance, the main window, the message loop and shut-down.
+// Returns the process's exit status.
+int RunVexlet(QApplication& app);

@@ -1,0 +1,210 @@
+// The real program started as a process: a private copy of the program folder, a temporary data
+// folder, its own config and runtime folders, the offscreen screen, and the test report on
+// standard error (messages there instead of message boxes, the caption once shown).
+#include "GameFixture.h"
+#include "platform/IniFile.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr int StartTimeoutMs = 20000;
+
+QString ProgramDir() {
+    return qEnvironmentVariable("VEXLET_PROGRAM_DIR");
+}
+
+class Sandbox {
+public:
+    Sandbox() {
+        program = root.path() + QStringLiteral("/program/");
+        data = root.path() + QStringLiteral("/data");
+        config = root.path() + QStringLiteral("/config");
+        runtime = root.path() + QStringLiteral("/runtime");
+        QDir().mkpath(program + QStringLiteral("dat"));
+        QDir().mkpath(config);
+        QDir().mkpath(runtime);
+        ::chmod(QFile::encodeName(runtime).constData(), 0700);
+        const QString shipped = ProgramDir() + QLatin1Char('/');
+        QFile::copy(shipped + QStringLiteral("vexlet"), program + QStringLiteral("vexlet"));
+        QFile::setPermissions(program + QStringLiteral("vexlet"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::copy(shipped + QStringLiteral("dat/phrases.dat"),
+                    program + QStringLiteral("dat/phrases.dat"));
+        // The shipped library when the build has made it, else the test's own.
+        if (!QFile::copy(shipped + QStringLiteral("vexlet.rv8"),
+                         program + QStringLiteral("vexlet.rv8")))
+            gamefixture::WriteLibrary(program + QStringLiteral("vexlet.rv8"));
+    }
+
+    QProcess* Start(const QStringList& extraArguments = {}) {
+        auto* process = new QProcess(&owner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/xdgdata"));
+        env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
+        process->setProcessEnvironment(env);
+        process->setProgram(program + QStringLiteral("vexlet"));
+        process->setArguments(QStringList{QStringLiteral("--data-dir"), data} + extraArguments);
+        process->start();
+        return process;
+    }
+
+    QString DatFile(const QString& name) const { return data + QStringLiteral("/dat/") + name; }
+
+    QTemporaryDir root;
+    QString program;
+    QString data;
+    QString config;
+    QString runtime;
+
+private:
+    QObject owner;
+};
+
+// Reads standard error until a line starting with prefix arrives or the process ends.
+bool WaitForLine(QProcess* process, const QString& prefix, QString* line = nullptr) {
+    const QDeadlineTimer deadline(StartTimeoutMs);
+    QByteArray seen = process->property("seen").toByteArray();
+    while (!deadline.hasExpired()) {
+        seen += process->readAllStandardError();
+        process->setProperty("seen", seen);
+        for (const QByteArray& l : seen.split('\n'))
+            if (QString::fromUtf8(l).startsWith(prefix)) {
+                if (line)
+                    *line = QString::fromUtf8(l);
+                return true;
+            }
+        if (process->state() == QProcess::NotRunning)
+            return false;
+        process->waitForReadyRead(100);
+    }
+    return false;
+}
+
+QString AllOutput(QProcess* process) {
+    return QString::fromUtf8(process->property("seen").toByteArray() +
+                             process->readAllStandardError());
+}
+
+bool Terminate(QProcess* process) {
+    ::kill(static_cast<pid_t>(process->processId()), SIGTERM);
+    return process->waitForFinished(StartTimeoutMs) &&
+           process->exitStatus() == QProcess::NormalExit;
+}
+
+} // namespace
+
+class VexletProcessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void firstStartMakesTheDataFolderAndShowsTheDefaultBook();
+    void recordsComeBackAfterTerminate();
+    void secondCopyEndsAtOnceAndLeavesOneWindow();
+    void killedCopyDoesNotBlockTheNextStart();
+    void missingLibraryIsReportedAndNoWindowOpens();
+    void unusableDataFolderIsNamed();
+};
+
+void VexletProcessTest::initTestCase() {
+    QVERIFY2(QFileInfo::exists(ProgramDir() + QStringLiteral("/vexlet")),
+             "the game must be built before its end-to-end tests");
+}
+
+void VexletProcessTest::firstStartMakesTheDataFolderAndShowsTheDefaultBook() {
+    Sandbox box;
+    QVERIFY(!QFileInfo::exists(box.data));
+    QProcess* game = box.Start();
+    QString shown;
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: "), &shown), qPrintable(AllOutput(game)));
+    QCOMPARE(shown, QStringLiteral("shown: Vexlet: Default Phrasebook"));
+    QCOMPARE(gamefixture::ReadFile(box.DatFile(QStringLiteral("phrases.dat"))),
+             gamefixture::ReadFile(box.program + QStringLiteral("dat/phrases.dat")));
+    QVERIFY(Terminate(game));
+    QCOMPARE(game->exitCode(), 0);
+    QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
+    IniFile ini(box.DatFile(QStringLiteral("vexlet.ini")));
+    QCOMPARE(ini.ReadString("Vexlet", "Level", "?"), QStringLiteral("0"));
+    QCOMPARE(ini.ReadString("Vexlet", "Maximized", "?"), QStringLiteral("F"));
+}
+
+void VexletProcessTest::recordsComeBackAfterTerminate() {
+    Sandbox box;
+    QVERIFY(gamefixture::WriteFile(box.DatFile(QStringLiteral("vexlet.ini")),
+                                   "[Vexlet]\r\nScores=5,,7\r\nChampion01=AB\r\n"));
+    QProcess* game = box.Start();
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    QVERIFY(Terminate(game));
+    IniFile ini(box.DatFile(QStringLiteral("vexlet.ini")));
+    QCOMPARE(ini.ReadString("Vexlet", "Scores", ""),
+             QStringLiteral("5,0,7,0,0,0,0,0,0,0,0,0,0,0,0,0"));
+    QCOMPARE(ini.ReadString("Vexlet", "Champion01", ""), QStringLiteral("AB?"));
+}
+
+void VexletProcessTest::secondCopyEndsAtOnceAndLeavesOneWindow() {
+    Sandbox box;
+    QProcess* first = box.Start();
+    QVERIFY2(WaitForLine(first, QStringLiteral("shown: ")), qPrintable(AllOutput(first)));
+    QProcess* second = box.Start();
+    QVERIFY(second->waitForFinished(StartTimeoutMs));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    const QString said = QString::fromUtf8(second->readAllStandardError());
+    QVERIFY2(!said.contains(QStringLiteral("shown: ")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("message: ")), qPrintable(said));
+    // The running copy was told and is still the one window.
+    QVERIFY2(WaitForLine(first, QStringLiteral("instance message")), qPrintable(AllOutput(first)));
+    QCOMPARE(first->state(), QProcess::Running);
+    QVERIFY(Terminate(first));
+}
+
+void VexletProcessTest::killedCopyDoesNotBlockTheNextStart() {
+    Sandbox box;
+    QProcess* killed = box.Start();
+    QVERIFY2(WaitForLine(killed, QStringLiteral("shown: ")), qPrintable(AllOutput(killed)));
+    killed->kill(); // SIGKILL: the lock file and the socket stay behind
+    QVERIFY(killed->waitForFinished(StartTimeoutMs));
+    QProcess* next = box.Start();
+    QVERIFY2(WaitForLine(next, QStringLiteral("shown: ")), qPrintable(AllOutput(next)));
+    QVERIFY(Terminate(next));
+}
+
+void VexletProcessTest::missingLibraryIsReportedAndNoWindowOpens() {
+    Sandbox box;
+    QVERIFY(QFile::remove(box.program + QStringLiteral("vexlet.rv8")));
+    QProcess* game = box.Start();
+    QVERIFY(game->waitForFinished(StartTimeoutMs));
+    const QString said = AllOutput(game);
+    QVERIFY(game->exitCode() != 0);
+    const QString expected =
+        QStringLiteral("message: Sorry! Vexlet cannot find the needed file \"") + box.program +
+        QStringLiteral("vexlet.rv8\".");
+    QVERIFY2(said.contains(expected), qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("shown: ")));
+}
+
+void VexletProcessTest::unusableDataFolderIsNamed() {
+    Sandbox box;
+    // A plain file where the data folder should be: nothing can be made inside it.
+    QVERIFY(gamefixture::WriteFile(box.data, "not a folder"));
+    QProcess* game = box.Start();
+    QVERIFY(game->waitForFinished(StartTimeoutMs));
+    const QString said = AllOutput(game);
+    QVERIFY(game->exitCode() != 0);
+    QVERIFY2(said.contains(QStringLiteral("message: ")) &&
+                 said.contains(box.data + QStringLiteral("/dat/")),
+             qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("shown: ")));
+}
+
+QTEST_GUILESS_MAIN(VexletProcessTest)
+#include "VexletProcessTest.moc"
