@@ -5,7 +5,6 @@
 #include "CursorPicture.h"
 #include "GameSettings.h"
 #include "KelButton.h"
-#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
@@ -15,9 +14,12 @@
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/TickClock.h"
+#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 const QString TFormVexlet::VersionText =
@@ -38,6 +40,9 @@ TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     design.setBold(true);
     setFont(design);
     setFixedSize(572, 410);
+    // Designed centred on the screen; the layout keeps this top unless the window no longer fits.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - QPoint(572 / 2, 410 / 2));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     CreateControls();
