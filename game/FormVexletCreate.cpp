@@ -14,7 +14,6 @@
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
 #include "platform/TickClock.h"
-#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
 
 #include <QFrame>
 #include <QGuiApplication>

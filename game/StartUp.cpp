@@ -2,7 +2,6 @@
 
 #include "FormVexlet.h"
 #include "KelException.h"
-#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
 #include "KelHTMLHelp.h"
 #include "ReportPrompts.h"
 #include "ShutdownSignals.h"

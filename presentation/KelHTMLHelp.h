@@ -2,10 +2,9 @@
 
 #include <QPointer>
 #include <QString>
+#include <QTextBrowser>
 
 #include <cstdint>
-
-class QTextBrowser;
 
 // Opens the game's help file at numbered topics in the game's own help window. The topic for
 // context number N is the anchor "topicN" of the file. Create one for the program and destroy
