@@ -3,6 +3,8 @@
 #include "KelException.h"
 
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 void RV8ByteSource::CheckRange(std::uint64_t offset, std::size_t count, std::uint64_t size) {
     if (offset > size || count > size - offset)
@@ -16,6 +18,9 @@ void RV8MemorySource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) 
 }
 
 RV8FileSource::RV8FileSource(const std::string& fileName, bool readOnly) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fileName, error))
+        throw RV8Exception("Cannot open file \"" + fileName + "\"");
     const auto mode = readOnly ? std::ios::in | std::ios::binary
                                : std::ios::in | std::ios::out | std::ios::binary;
     file_.open(fileName, mode);
