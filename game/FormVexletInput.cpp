@@ -189,6 +189,7 @@ bool TFormVexlet::eventFilter(QObject* watched, QEvent* event) {
     };
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: // the second press of a quick double click
         CursorDragging = true;
         CursorDrag(windowX(event));
         return true;
@@ -206,6 +207,10 @@ bool TFormVexlet::eventFilter(QObject* watched, QEvent* event) {
             CursorDragging = false;
         }
         return true;
+    case QEvent::Hide:
+        // The round ended under a drag: the release will never reach the marker.
+        CursorDragging = false;
+        return QWidget::eventFilter(watched, event);
     default:
         return QWidget::eventFilter(watched, event);
     }
@@ -219,6 +224,8 @@ void TFormVexlet::mousePressEvent(QMouseEvent* event) {
     Qt::MouseButton button = event->button();
     if (button == Qt::MiddleButton)
         button = Qt::LeftButton; // the middle button acts like the left one
+    else if (button != Qt::LeftButton && button != Qt::RightButton)
+        return; // side buttons are not the board's
     const QPoint p = event->position().toPoint();
     FormMouseDown(button, event->modifiers(), p.x(), p.y());
 }

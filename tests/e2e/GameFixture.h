@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,19 @@ inline RV8WriterImage Filled(const std::string& name, int w, int h, std::uint8_t
     return image;
 }
 
-inline std::vector<std::uint8_t> LibraryBytes() {
+// LED digit sheets whose digit d is filled with DigitInk + d (the colon with DigitInk + 10), so
+// a test can read the number a display shows.
+constexpr std::uint8_t DigitInk = 100;
+inline RV8WriterImage StripedDigits(const std::string& name, int w) {
+    RV8WriterImage image = Filled(name, w, 23, DigitInk);
+    for (int y = 0; y < 23; ++y)
+        for (int x = 0; x < w; ++x)
+            image.Pixels[static_cast<std::size_t>(y * w + x)] =
+                static_cast<std::uint8_t>(DigitInk + std::min(x / 16, 10));
+    return image;
+}
+
+inline std::vector<std::uint8_t> LibraryBytes(bool readableDigits = false) {
     RV8Palette palette{};
     for (int i = 0; i < 256; ++i) {
         const QColor c = ColourOf(static_cast<std::uint8_t>(i));
@@ -56,8 +69,10 @@ inline std::vector<std::uint8_t> LibraryBytes() {
                 tile.Pixels[static_cast<std::size_t>(y * 32 + x)] = TileB;
     images.push_back(tile);
     images.push_back(Filled("clock", 75, 39, 50));
-    images.push_back(Filled("LEDdgts", 164, 23, 60));
-    images.push_back(Filled("LEDblue", 160, 23, 61));
+    images.push_back(readableDigits ? StripedDigits("LEDdgts", 164)
+                                    : Filled("LEDdgts", 164, 23, 60));
+    images.push_back(readableDigits ? StripedDigits("LEDblue", 160)
+                                    : Filled("LEDblue", 160, 23, 61));
     images.push_back(Filled("time_tx", 100, 20, 70));
     images.push_back(Filled("hints_tx", 100, 20, 71));
     images.push_back(Filled("score_tx", 60, 20, 72));
@@ -79,8 +94,8 @@ inline std::vector<std::uint8_t> LibraryBytes() {
     return RV8Writer::Write(palette, images);
 }
 
-inline bool WriteLibrary(const QString& fileName) {
-    const std::vector<std::uint8_t> bytes = LibraryBytes();
+inline bool WriteLibrary(const QString& fileName, bool readableDigits = false) {
+    const std::vector<std::uint8_t> bytes = LibraryBytes(readableDigits);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

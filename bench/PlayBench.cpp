@@ -1,0 +1,125 @@
+// One move (a letter key handled and the cells it changed painted) and one round-clock tick
+// (the time recomputed and its display painted), on the real window on the offscreen screen.
+#include "FormVexlet.h"
+#include "GameFixture.h"
+#include "RV8Tile.h"
+#include "platform/Prompts.h"
+#include "platform/RandomSource.h"
+#include "platform/ScreenDepth.h"
+#include "platform/TickClock.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Counts the paints of the board's background, to show that every event was drawn.
+class PaintCounter final : public QObject {
+public:
+    long count = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+class SilentPrompts final : public Prompts {
+public:
+    void Message(QWidget*, Kind, const QString&) override {}
+    Answer Question(QWidget*, Kind, const QString&) override { return Answer::No; }
+    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
+};
+
+// A shown window, in a round of 8 minutes, on a phrasebook of the given phrase.
+struct Bench {
+    QTemporaryDir root;
+    GamePaths paths;
+    ManualTickClock clock{1000};
+    SeededRandom random{5};
+    SilentPrompts prompts;
+    FixedScreenDepth screen{32, 1};
+    PaintCounter paints;
+    std::unique_ptr<TFormVexlet> window;
+
+    explicit Bench(const QByteArray& phrase) {
+        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
+        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
+        paths.DataFolder = root.path() + QStringLiteral("/data/");
+        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
+        paths.CommonDataFolder = root.path() + QStringLiteral("/");
+        QDir().mkpath(paths.ProgramFolder);
+        gamefixture::WriteLibrary(paths.ProgramFolder + QStringLiteral("vexlet.rv8"), true);
+        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrase + "\r\n");
+        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("vexlet.ini"),
+                               "[Vexlet]\r\nTime Limit=4\r\n");
+        window = std::make_unique<TFormVexlet>(GameServices{clock, random, prompts, screen, paths});
+        window->show();
+        QCoreApplication::processEvents();
+        window->BG->installEventFilter(&paints);
+        window->StartButtonClick();
+        Flush();
+    }
+    // Paints what the last event left pending.
+    static void Flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+    void Press(int key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(window.get(), &press);
+        Flush();
+    }
+};
+
+// A phrase of one letter column: every move stays on it. Typing its two decoys in turn swaps
+// one and then the other into the answer row, never solving the phrase.
+void OneMove(benchmark::State& state) {
+    Bench bench("-x-");
+    bench.Press(Qt::Key_Right); // from the dash onto the letter column
+    const Puzzle& p = bench.window->Game();
+    QList<int> decoys;
+    for (int r = 1; r <= p.RowCount(); ++r)
+        if (p.Row(r).at(1) != 'x')
+            decoys.append(Qt::Key_A + (Puzzle::FoldUpper(p.Row(r).at(1)) - 'A'));
+    int next = 0;
+    for (auto _ : state) {
+        bench.Press(decoys[next]);
+        next ^= 1;
+    }
+    if (p.IsSolved() || p.Row(p.AnswerRow()).at(1) == 'x')
+        state.SkipWithError("the phrase was solved");
+    state.counters["paints"] =
+        benchmark::Counter(double(bench.paints.count), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(OneMove)->Unit(benchmark::kMicrosecond);
+
+// Ticks alternate between one and two seconds into the round, so every tick changes a digit.
+void OneClockTick(benchmark::State& state) {
+    Bench bench("Look before you leap");
+    std::uint32_t second = 1;
+    for (auto _ : state) {
+        bench.clock.Set(1000 + second * 1000);
+        bench.window->tmrGameTimer();
+        Bench::Flush();
+        second = 3 - second;
+    }
+    if (!bench.window->RoundInProgress())
+        state.SkipWithError("the round ended");
+    state.counters["paints"] =
+        benchmark::Counter(double(bench.paints.count), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(OneClockTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
