@@ -126,6 +126,7 @@ private:
     void ReadSettings();
     void OpenHelpFile();
     void ApplyMaximizedConstraints();
+    void FormResize();
 
     // Round flow.
     void SetLevel(int level);
@@ -200,4 +201,5 @@ private:
     bool created_ = false;
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
+    QSize laidOutClientSize_; // the client size the last layout was made for
 };

@@ -110,6 +110,7 @@ void TFormVexlet::LayoutWindow() {
     } else if (!in.Maximized && minimumSize() != maximumSize()) {
         setFixedSize(size()); // back from maximized at the size it already has
     }
+    laidOutClientSize_ = size();
     BG->update();
 }
 
@@ -120,7 +121,8 @@ void TFormVexlet::PlaceCursor() {
 void TFormVexlet::UpdateVersionLabel() {
     const bool capsLock = services_.CapsLockOn && services_.CapsLockOn();
     const bool wanted = BoardLayout::VersionLabelVisible(isMaximized(), capsLock);
-    if (wanted != lblVersion->isVisible())
+    // Asked of the label itself: it counts as not visible while the window is hidden.
+    if (wanted == lblVersion->isHidden())
         lblVersion->setVisible(wanted);
 }
 
@@ -131,21 +133,32 @@ void TFormVexlet::ApplyMaximizedConstraints() {
 }
 
 void TFormVexlet::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange && isMaximized())
-        ApplyMaximizedConstraints();
     QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMaximized())
+        ApplyMaximizedConstraints();
+    // The window manager may report the new state after the new size: lay out on either.
+    FormResize();
 }
 
 void TFormVexlet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // FormResize: a changed window state lays everything out again.
+    FormResize();
+}
+
+void TFormVexlet::FormResize() {
+    if (!created_)
+        return;
     const Qt::WindowStates state =
         windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (created_ && state != rememberedState_) {
+    // A changed state lays everything out again; so does a maximized window whose size came
+    // after its state, or changed with the screen.
+    if (state != rememberedState_ || (isMaximized() && size() != laidOutClientSize_)) {
         rememberedState_ = state;
         LayoutWindow();
     }
-    if (created_ && !isMinimized())
+    if (!isMinimized())
         PlaceCursor();
     UpdateVersionLabel();
 }

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "CapsLockState.h"
 #include "FormVexlet.h"
 #include "KelException.h"
 #include "KelHTMLHelp.h"
@@ -127,6 +128,7 @@ int RunVexlet(QApplication& app) {
     services.Sound = &sound;
     services.Help = help.get();
     services.ShowSplash = &showSplash;
+    services.CapsLockOn = CapsLockToggledOn;
     if (reporting)
         services.Report = ReportLine;
 
