@@ -1,10 +1,10 @@
 #include "platform/IniFile.h"
 
 #include "platform/CodePage.h"
+#include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -111,15 +111,7 @@ IniFile::Loaded IniFile::Load() const {
 bool IniFile::Store(Loaded& loaded) {
     const QByteArray bytes =
         Encode(loaded.document.ToText(QStringLiteral("\r\n")), loaded.encoding);
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(fileName_, bytes).isEmpty();
 }
 
 // Applies edit to the file's lines; edit returns whether it changed anything, and an unchanged

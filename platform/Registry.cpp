@@ -1,11 +1,11 @@
 #include "platform/Registry.h"
 
+#include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,15 +22,7 @@ bool StoreDocument(const QString& fileName, const IniDocument& document) {
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
     const QByteArray bytes = document.ToText(QStringLiteral("\n")).toUtf8();
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return WriteFileAtomically(fileName, bytes).isEmpty();
 }
 
 // Key paths are compared and stored without blanks or separators at either end.
