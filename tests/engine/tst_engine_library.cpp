@@ -1,3 +1,4 @@
+#include "ErrorMessage.h"
 #include "KelException.h"
 #include "RV8Fixture.h"
 #include "RV8Lib.h"
@@ -16,15 +17,6 @@ using namespace fixture;
 Q_DECLARE_METATYPE(fixture::Bytes)
 
 namespace {
-
-QString Message(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const KelException& e) {
-        return e.what();
-    }
-    return {};
-}
 
 // A coded image whose memory line k of segment i is filled with (i * 50 + k % 50).
 Record CodedRecord(const std::string& name, std::uint16_t width, std::uint16_t height) {
@@ -51,7 +43,7 @@ void CheckClosed(TRV8Library& lib) {
     QCOMPARE(lib.FileSize(), 0);
     QCOMPARE(lib.Images().Count(), 0);
     QCOMPARE(lib.ImageOffset("title"), 0u);
-    QCOMPARE(Message([&] { lib.GetHPal(); }), QString("GetHPal: global palette unavailable"));
+    QCOMPARE(ErrorMessage([&] { lib.GetHPal(); }), QString("GetHPal: global palette unavailable"));
 }
 
 void WriteFile(const QString& path, const Bytes& bytes) {
@@ -93,9 +85,9 @@ private slots:
         TImageNode* node = lib.AcquireImage("abcdefghij");
         QCOMPARE(node->Name, std::string("abcdefgh"));
         QCOMPARE(lib.AcquireImage("AbcdefghXYZ"), node);
-        QCOMPARE(Message([&] { lib.AcquireImage("Missing12345"); }),
+        QCOMPARE(ErrorMessage([&] { lib.AcquireImage("Missing12345"); }),
                  QString("Image \"Missing1\" does not exist"));
-        QCOMPARE(Message([&] { lib.CheckImageName("ABCDefgh!", false); }),
+        QCOMPARE(ErrorMessage([&] { lib.CheckImageName("ABCDefgh!", false); }),
                  QString("Image name \"ABCDefgh\" is already in use"));
         lib.CheckImageName("other", false);
         QCOMPARE(lib.Images().Count(), 1);
@@ -213,7 +205,7 @@ private slots:
         TRV8Library lib;
         lib.LoadLibraryBytes(LibraryBytes({StoredRecord("old", 2, 2)}), "old.rv8");
         lib.AcquireImage("old");
-        QCOMPARE(Message([&] { lib.LoadLibraryBytes(file, "bad.rv8"); }), error);
+        QCOMPARE(ErrorMessage([&] { lib.LoadLibraryBytes(file, "bad.rv8"); }), error);
         CheckClosed(lib);
     }
 
@@ -287,7 +279,7 @@ private slots:
         QFETCH(Bytes, file);
         QFETCH(QString, error);
         TRV8Library lib;
-        QCOMPARE(Message([&] { lib.LoadLibraryBytes(file, "bad.rv8"); }), error);
+        QCOMPARE(ErrorMessage([&] { lib.LoadLibraryBytes(file, "bad.rv8"); }), error);
         CheckClosed(lib);
     }
 
@@ -342,7 +334,7 @@ private slots:
         TRV8Library lib;
         lib.LoadLibraryBytes(file);
         TImageNode* work = lib.CreateImage("_work", 2, 2);
-        QCOMPARE(Message([&] { lib.AcquireImage("bad"); }), error);
+        QCOMPARE(ErrorMessage([&] { lib.AcquireImage("bad"); }), error);
         QCOMPARE(lib.Images().Count(), 1);
         QCOMPARE(lib.Images().First(), work);
     }
@@ -388,7 +380,7 @@ private slots:
         QVERIFY(lib.ReadOnly());
         lib.CloseLibrary();
 
-        QVERIFY(!Message([&] {
+        QVERIFY(!ErrorMessage([&] {
                      lib.LoadLibraryFile(dir.filePath("none.rv8").toStdString(), true);
                  }).isEmpty());
         CheckClosed(lib);

@@ -1,3 +1,4 @@
+#include "ErrorMessage.h"
 #include "KelException.h"
 #include "RV8Image.h"
 #include "RV8ImageData.h"
@@ -39,15 +40,6 @@ std::uint8_t Pattern(int x, int y) {
     return static_cast<std::uint8_t>((7 * x + 13 * y) % 251 + 1);
 }
 
-QString Message(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const KelException& e) {
-        return e.what();
-    }
-    return {};
-}
-
 std::vector<TRect> Damage(TRV8ImageData& s) {
     std::vector<TRect> rects;
     for (TDamageNode* n = s.DamageList.First(); n; n = s.DamageList.Next(n))
@@ -86,11 +78,11 @@ private slots:
         empty->FillRect({0, 0, 5, 5}, 3);
         RecordingDevice dc;
         QCOMPARE(empty->Display(dc, {0, 0}, {0, 0, 5, 5}), 0);
-        QCOMPARE(Message([&] { empty->StartLine(0, 0); }),
+        QCOMPARE(ErrorMessage([&] { empty->StartLine(0, 0); }),
                  QString("StartLine: co-ordinates outside drawing area"));
 
         TRV8Image tooBig;
-        QCOMPARE(Message([&] { tooBig.NewImage("big", 65280, 300); }),
+        QCOMPARE(ErrorMessage([&] { tooBig.NewImage("big", 65280, 300); }),
                  QString("NewImage: image size not supported"));
         QCOMPARE(tooBig.State, TRV8Image::NoSegments);
     }
@@ -103,9 +95,9 @@ private slots:
         QCOMPARE(top, s.image.Segments[4]->Pixels() + 95 * 640 + 5);
         std::uint8_t* band = s->StartLine(0, 383);
         QCOMPARE(band, s.image.Segments[1]->Pixels());
-        QCOMPARE(Message([&] { s->StartLine(640, 0); }),
+        QCOMPARE(ErrorMessage([&] { s->StartLine(640, 0); }),
                  QString("StartLine: co-ordinates outside drawing area"));
-        QCOMPARE(Message([&] { s->StartLine(0, -1); }),
+        QCOMPARE(ErrorMessage([&] { s->StartLine(0, -1); }),
                  QString("StartLine: co-ordinates outside drawing area"));
 
         // Walking down crosses from segment 1 into segment 0.
@@ -118,11 +110,11 @@ private slots:
         QCOMPARE(p, s.image.Segments[0]->Pixels() + 95 * 640 + 3);
         QCOMPARE(s.image.Segments[1]->Pixels(), nullptr); // the segment left behind is unlocked
         std::int32_t last = 479;
-        QCOMPARE(Message([&] { s->NextStartLine(p, 3, last); }),
+        QCOMPARE(ErrorMessage([&] { s->NextStartLine(p, 3, last); }),
                  QString("NextStartLine: co-ordinates outside drawing area"));
-        QCOMPARE(Message([&] { s->UnlockSegment(0, 480); }),
+        QCOMPARE(ErrorMessage([&] { s->UnlockSegment(0, 480); }),
                  QString("UnlockSegment: co-ordinates outside drawing area"));
-        QCOMPARE(Message([&] {
+        QCOMPARE(ErrorMessage([&] {
                      s->GetPixel({-1, 0});
                  }),
                  QString("StartLine: co-ordinates outside drawing area"));
@@ -131,7 +123,7 @@ private slots:
     void LostSegmentsFailToLock() {
         Surface s(8, 8);
         s.image.FreeSegments();
-        QCOMPARE(Message([&] { s->StartLine(0, 0); }), QString("StartLine: Lock failed"));
+        QCOMPARE(ErrorMessage([&] { s->StartLine(0, 0); }), QString("StartLine: Lock failed"));
     }
 
     void FillRectClampsAndRecordsDamage() {
@@ -329,7 +321,7 @@ private slots:
         image.NewImage("x", 4, 4);
         auto data = image.CreateImageData(nullptr);
         RecordingDevice dc;
-        QCOMPARE(Message([&] {
+        QCOMPARE(ErrorMessage([&] {
                      data->Display(dc, {0, 0}, {0, 0, 4, 4});
                  }),
                  QString("PBMInfo not initialized for Display"));
