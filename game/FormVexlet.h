@@ -126,7 +126,9 @@ private:
     void ReadSettings();
     void OpenHelpFile();
     void ApplyMaximizedConstraints();
+    void FixClientSize(const QSize& client);
     void FormResize();
+    void AwaitRestoredSize();
 
     // Round flow.
     void SetLevel(int level);
@@ -202,4 +204,5 @@ private:
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
     QSize laidOutClientSize_; // the client size the last layout was made for
+    bool restorePending_ = false; // restored from maximized, the normal size not yet back
 };

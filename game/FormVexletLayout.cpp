@@ -12,8 +12,12 @@
 #include <QLabel>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace {
+
+const QSize FixedSizeSlack(1, 1);
+constexpr int RestoreWaitMs = 300;
 
 QSize ImageSize(const TImageNode* node) {
     if (!node)
@@ -105,10 +109,10 @@ void TFormVexlet::LayoutWindow() {
 
     if (placement.SetBounds) {
         const QSize frameExtra = frameGeometry().size() - size();
-        setFixedSize(placement.Bounds.size() - frameExtra);
+        FixClientSize(placement.Bounds.size() - frameExtra);
         move(placement.Bounds.topLeft());
-    } else if (!in.Maximized && minimumSize() != maximumSize()) {
-        setFixedSize(size()); // back from maximized at the size it already has
+    } else if (!in.Maximized && maximumSize() != minimumSize() + FixedSizeSlack) {
+        FixClientSize(size()); // back from maximized at the size it already has
     }
     laidOutClientSize_ = size();
     BG->update();
@@ -124,6 +128,15 @@ void TFormVexlet::UpdateVersionLabel() {
     // Asked of the label itself: it counts as not visible while the window is hidden.
     if (wanted == lblVersion->isHidden())
         lblVersion->setVisible(wanted);
+}
+
+void TFormVexlet::FixClientSize(const QSize& client) {
+    // A fixed border while normal. Window managers refuse to maximize a window whose smallest
+    // and largest sizes are equal, so the largest is one pixel more: a size the layout accepts
+    // as matching anyway.
+    setMinimumSize(client);
+    setMaximumSize(client + FixedSizeSlack);
+    resize(client);
 }
 
 void TFormVexlet::ApplyMaximizedConstraints() {
@@ -150,15 +163,37 @@ void TFormVexlet::resizeEvent(QResizeEvent* event) {
 void TFormVexlet::FormResize() {
     if (!created_)
         return;
-    const Qt::WindowStates state =
-        windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen);
-    // A changed state lays everything out again; so does a maximized window whose size came
-    // after its state, or changed with the screen.
-    if (state != rememberedState_ || (isMaximized() && size() != laidOutClientSize_)) {
+    const Qt::WindowStates shape = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    const Qt::WindowStates state = windowState() & shape;
+    if (state != rememberedState_) {
+        const bool restored = (rememberedState_ & Qt::WindowMaximized) && !(state & shape);
         rememberedState_ = state;
+        if (restored && size() == laidOutClientSize_) {
+            // The window manager tells of the restore before it gives the normal size back; a
+            // layout now would take the maximized size for the normal one and move the window.
+            AwaitRestoredSize();
+        } else {
+            restorePending_ = false;
+            LayoutWindow();
+        }
+    } else if (size() != laidOutClientSize_ && (restorePending_ || isMaximized())) {
+        // The size that goes with a new state came after it (or the screen changed).
+        restorePending_ = false;
         LayoutWindow();
     }
     if (!isMinimized())
         PlaceCursor();
     UpdateVersionLabel();
+}
+
+void TFormVexlet::AwaitRestoredSize() {
+    restorePending_ = true;
+    // Should the size never change, lay out with what there is.
+    QTimer::singleShot(RestoreWaitMs, this, [this] {
+        if (!restorePending_)
+            return;
+        restorePending_ = false;
+        LayoutWindow();
+        PlaceCursor();
+    });
 }
