@@ -1,0 +1,511 @@
+// What the main window shows, read back from its pixels: cell colours, clock digits, button
+// frames, labels over the tiles, plaque text, the column marker, and where the window's layout
+// puts things on a real widget tree.
+#include "FormVexlet.h"
+#include "KelButton.h"
+#include "LibraryFixture.h"
+#include "RV8Tile.h"
+#include "platform/Prompts.h"
+#include "platform/RandomSource.h"
+#include "platform/ScreenDepth.h"
+#include "platform/TickClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Palette indices of the window's fixture pictures.
+constexpr int TitleInk = 20;
+constexpr int PlayerPlaqueInk = 30;
+constexpr int RecordPlaqueInk = 31;
+constexpr int TileA = 40;
+constexpr int TileB = 41;
+constexpr int ClockFace = 50;
+constexpr int TimeDigits = 100; // digit d is 100 + d, the colon 110
+constexpr int BlueDigits = 120; // digit d is 120 + d
+constexpr int GlyphInk = 150;   // every glyph box of "07ma16be"
+constexpr int AltGlyphInk = 151;
+constexpr int ButtonInk = 160; // button k: frames 160 + 3k, +1 pressed, +2 disabled
+constexpr int LabelKey = 0;    // transparent
+constexpr int TileSize = 32;
+
+// Label pictures: the left half inked, the right half transparent.
+struct LabelPicture {
+    const char* Name;
+    int Width;
+    int Ink;
+};
+constexpr LabelPicture Labels[] = {
+    {"time_tx", 100, 70}, {"hints_tx", 100, 71}, {"score_tx", 60, 72}, {"best_tx", 200, 73}};
+
+int TileIndexAt(int x, int y) {
+    return ((x % TileSize) / 16 + (y % TileSize) / 16) % 2 ? TileB : TileA;
+}
+
+std::vector<std::uint8_t> WindowLibraryBytes() {
+    using fixture::Image;
+    auto solid = [](int index) { return [index](int, int) { return index; }; };
+    std::vector<RV8WriterImage> images = {
+        Image("title", 300, 50, solid(TitleInk)),
+        Image("plaque1", 150, 30, solid(PlayerPlaqueInk)),
+        Image("plaque2", 150, 30, solid(RecordPlaqueInk)),
+        Image("tile", TileSize, TileSize, TileIndexAt),
+        Image("clock", 75, 39, solid(ClockFace)),
+        Image("LEDdgts", 164, 23, [](int x, int) { return TimeDigits + std::min(x / 16, 10); }),
+        Image("LEDblue", 160, 23, [](int x, int) { return BlueDigits + x / 16; }),
+        Image("07ma16be", 512, 150, solid(GlyphInk)),
+        Image("07ma16bh", 512, 150, solid(AltGlyphInk)),
+    };
+    for (const LabelPicture& label : Labels) {
+        const int half = label.Width / 2;
+        const int ink = label.Ink;
+        images.push_back(Image(
+            label.Name, label.Width, 20, [half, ink](int x, int) { return x < half ? ink : 0; },
+            true, LabelKey));
+    }
+    int ink = ButtonInk;
+    for (const char* name :
+         {"strt_btn", "next_btn", "exit_btn", "hint_btn", "opts_btn", "help_btn"}) {
+        images.push_back(Image(name, 156, 84, [ink](int, int y) { return ink + y / 28; }));
+        ink += 3;
+    }
+    return RV8Writer::Write(fixture::Palette(), images);
+}
+
+void WriteFile(const QString& name, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(name).absolutePath());
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+class SilentPrompts final : public Prompts {
+public:
+    void Message(QWidget*, Kind, const QString&) override {}
+    Answer Question(QWidget*, Kind, const QString&) override { return Answer::No; }
+    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
+};
+
+// A program folder with the fixture library, a data folder with the given phrases and settings,
+// and the seams a window needs.
+struct Game {
+    QTemporaryDir root;
+    GamePaths paths;
+    ManualTickClock clock{1000};
+    SeededRandom random{11};
+    SilentPrompts prompts;
+    FixedScreenDepth screen{32, 1};
+
+    Game(const QByteArray& ini, const QByteArray& phrases = "Look before you leap\r\n") {
+        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
+        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
+        paths.DataFolder = root.path() + QStringLiteral("/data/");
+        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
+        paths.CommonDataFolder = root.path() + QStringLiteral("/");
+        const std::vector<std::uint8_t> bytes = WindowLibraryBytes();
+        WriteFile(paths.ProgramFolder + QStringLiteral("vexlet.rv8"),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                             static_cast<qsizetype>(bytes.size())));
+        WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrases);
+        WriteFile(paths.DatFolder + QStringLiteral("vexlet.ini"), ini);
+    }
+    GameServices Services() { return GameServices{clock, random, prompts, screen, paths}; }
+};
+
+bool Show(TFormVexlet& window) {
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+QImage Shot(TFormVexlet& window) {
+    return window.grab().toImage();
+}
+
+QColor Shown(int index) {
+    return fixture::Shown(index);
+}
+
+// The colour a cell must have, worked out from the puzzle as the player sees it.
+QColor ExpectedCellColour(const TFormVexlet& window, int row, int column) {
+    const Puzzle& game = window.Game();
+    const char letter = game.Row(row).at(column - 1);
+    const char wanted = game.Phrase().at(column - 1);
+    const bool answerRow = row == game.AnswerRow();
+    const char answer = game.Row(game.AnswerRow()).at(column - 1);
+    if (window.cmdStartRound->Enabled() && letter == wanted && (answerRow || answer != wanted))
+        return QColor(255, 255, 0);
+    if (!answerRow)
+        return QColor(0, 255, 255);
+    if (game.ColumnMarks().at(column - 1) == '*')
+        return QColor(255, 255, 0);
+    return QColor(255, 255, 255);
+}
+
+int LetterKey(char letter) {
+    return Qt::Key_A + (QChar::fromLatin1(letter).toUpper().toLatin1() - 'A');
+}
+
+// Records the rectangles the background is asked to paint.
+class PaintSpy : public QObject {
+public:
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
+        return false;
+    }
+};
+
+const QByteArray TimedIni = "[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nScores=1234\r\n"
+                            "Champion01=CD\r\nCurrentPlayer=AB\r\n";
+
+} // namespace
+
+class MainWindowDrawingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void CellColours_data();
+    void CellColours();
+    void ChangedCellRepaintsOnlyItsRectangle();
+    void ClockDigits();
+    void ButtonFrames();
+    void LabelsBlendWithTiles_data();
+    void LabelsBlendWithTiles();
+    void PlaqueText();
+    void ClientSizes_data();
+    void ClientSizes();
+    void TimeLimitAddsOneClockRow();
+    void MaximizedFrameAndRestore();
+    void ColumnMarker();
+};
+
+void MainWindowDrawingTest::CellColours_data() {
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("start prompt") << QStringLiteral("prompt");
+    QTest::newRow("during a round") << QStringLiteral("round");
+    QTest::newRow("after a round") << QStringLiteral("after");
+}
+
+void MainWindowDrawingTest::CellColours() {
+    QFETCH(QString, stage);
+    Game game("[Vexlet]\r\nLevel=3\r\n", "A stitch in time saves nine\r\nLook before you leap\r\n");
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    if (stage != u"prompt") {
+        window.StartButtonClick();
+        // Put the right letter into the answer row of the first column.
+        window.FormKeyDown(LetterKey(window.Game().Phrase().at(0)), Qt::NoModifier);
+    }
+    if (stage == u"after")
+        window.FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    QCOMPARE(window.RoundInProgress(), stage == u"round");
+
+    const QImage shot = Shot(window);
+    const BoardLayout& layout = window.Layout();
+    const Puzzle& puzzle = window.Game();
+    int yellowOutsideAnswerRow = 0;
+    for (int c = 1; c <= puzzle.ColumnCount(); ++c)
+        for (int r = 1; r <= puzzle.RowCount(); ++r) {
+            const QRect cell = layout.CellRect(r, c);
+            const QColor expected = ExpectedCellColour(window, r, c);
+            const QString where = QStringLiteral("row %1 column %2").arg(r).arg(c);
+            QVERIFY2(shot.pixelColor(cell.topLeft() + QPoint(2, 2)) == expected, qPrintable(where));
+            QVERIFY2(shot.pixelColor(cell.topLeft()) == QColor(0, 0, 0), qPrintable(where));
+            QVERIFY2(shot.pixelColor(cell.bottomRight()) == QColor(0, 0, 0), qPrintable(where));
+            if (r != puzzle.AnswerRow() && expected == QColor(255, 255, 0))
+                ++yellowOutsideAnswerRow;
+        }
+    const int answer = puzzle.AnswerRow();
+    if (stage == u"round") {
+        // The placed letter is not settled yet: plain white; the other rows stay aqua.
+        QCOMPARE(shot.pixelColor(layout.CellRect(answer, 1).topLeft() + QPoint(2, 2)),
+                 QColor(255, 255, 255));
+        QCOMPARE(yellowOutsideAnswerRow, 0);
+    }
+    if (stage == u"after") {
+        // The right letter in the answer row lights there alone; wrong columns show where the
+        // right letter was.
+        QCOMPARE(shot.pixelColor(layout.CellRect(answer, 1).topLeft() + QPoint(2, 2)),
+                 QColor(255, 255, 0));
+        for (int r = 1; r <= puzzle.RowCount(); ++r)
+            if (r != answer)
+                QCOMPARE(shot.pixelColor(layout.CellRect(r, 1).topLeft() + QPoint(2, 2)),
+                         QColor(0, 255, 255));
+        QVERIFY(yellowOutsideAnswerRow > 0);
+    }
+}
+
+void MainWindowDrawingTest::ChangedCellRepaintsOnlyItsRectangle() {
+    Game game("[Vexlet]\r\n");
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    QTest::qWait(20);
+    PaintSpy spy;
+    window.BG->installEventFilter(&spy);
+    const QRect board = window.Layout().BoardRect;
+
+    window.PaintCell(board, 2, 3);
+    QTRY_VERIFY(spy.paints > 0);
+    QCOMPARE(spy.painted, QRegion(window.Layout().CellRect(2, 3)));
+
+    // A rectangle that misses the cell asks for nothing.
+    spy.painted = QRegion();
+    spy.paints = 0;
+    window.PaintCell(window.Layout().CellRect(1, 1), 2, 3);
+    QTest::qWait(20);
+    QCOMPARE(spy.paints, 0);
+    window.BG->removeEventFilter(&spy);
+}
+
+void MainWindowDrawingTest::ClockDigits() {
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const QImage shot = Shot(window);
+    const BoardLayout& layout = window.Layout();
+
+    struct Digit {
+        QPoint Clock;
+        int X;
+        int Index;
+    };
+    const QList<Digit> digits = {
+        // 120 seconds: 2:00
+        {layout.TimeClockPos, 9, TimeDigits + 2},
+        {layout.TimeClockPos, 27, TimeDigits + 10},
+        {layout.TimeClockPos, 33, TimeDigits + 0},
+        {layout.TimeClockPos, 50, TimeDigits + 0},
+        // nine hints on the easy level
+        {layout.HintsClockPos, 10, BlueDigits + 9},
+        // score 0, centred
+        {layout.ScoreClockPos, 35, BlueDigits + 0},
+        // record 1234
+        {layout.BestClockPos, 10, BlueDigits + 1},
+        {layout.BestClockPos, 27, BlueDigits + 2},
+        {layout.BestClockPos, 44, BlueDigits + 3},
+        {layout.BestClockPos, 61, BlueDigits + 4},
+    };
+    for (const Digit& d : digits) {
+        const QPoint at = d.Clock + QPoint(d.X, 8);
+        const QString where =
+            QStringLiteral("clock at (%1,%2), x %3").arg(d.Clock.x()).arg(d.Clock.y()).arg(d.X);
+        QVERIFY2(shot.pixelColor(at) == Shown(d.Index), qPrintable(where));
+        QVERIFY2(shot.pixelColor(at + QPoint(0, 22)) == Shown(d.Index), qPrintable(where));
+        QVERIFY2(shot.pixelColor(at - QPoint(1, 0)) == Shown(ClockFace), qPrintable(where));
+        QVERIFY2(shot.pixelColor(at - QPoint(0, 1)) == Shown(ClockFace), qPrintable(where));
+    }
+}
+
+void MainWindowDrawingTest::ButtonFrames() {
+    Game game("[Vexlet]\r\n");
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    auto colourOf = [&](TKelButton* button) {
+        return Shot(window).pixelColor(button->geometry().center());
+    };
+    QCOMPARE(colourOf(window.cmdStartRound), Shown(ButtonInk));         // up
+    QCOMPARE(colourOf(window.cmdSkipPhrase), Shown(ButtonInk + 3 + 2)); // disabled
+    QCOMPARE(colourOf(window.cmdHelp), Shown(ButtonInk + 15));
+
+    QTest::mousePress(window.cmdStartRound, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(colourOf(window.cmdStartRound), Shown(ButtonInk + 1)); // pressed
+    // Let go outside: back up, and no round starts.
+    QTest::mouseRelease(window.cmdStartRound, Qt::LeftButton, Qt::NoModifier, QPoint(-20, 10));
+    QCOMPARE(colourOf(window.cmdStartRound), Shown(ButtonInk));
+    QVERIFY(!window.RoundInProgress());
+}
+
+void MainWindowDrawingTest::LabelsBlendWithTiles_data() {
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("normal") << false;
+    QTest::newRow("maximized") << true;
+}
+
+void MainWindowDrawingTest::LabelsBlendWithTiles() {
+    QFETCH(bool, maximized);
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    Shot(window); // labels composed for the normal layout
+    if (maximized) {
+        window.showMaximized();
+        QTRY_VERIFY(window.isMaximized());
+        QTRY_VERIFY(window.Layout().LayoutOffsetY > 0);
+    }
+    const QImage shot = Shot(window);
+    const BoardLayout& layout = window.Layout();
+    const QPoint positions[] = {layout.TimeLabelPos, layout.HintsLabelPos, layout.ScoreLabelPos,
+                                layout.BestLabelPos};
+    for (int i = 0; i < 4; ++i) {
+        const LabelPicture& label = Labels[i];
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < label.Width; ++x) {
+                const QPoint at = positions[i] + QPoint(x, y);
+                const int index = x < label.Width / 2 ? label.Ink : TileIndexAt(at.x(), at.y());
+                if (shot.pixelColor(at) != Shown(index))
+                    QFAIL(qPrintable(QStringLiteral("%1 at (%2,%3)")
+                                         .arg(QLatin1String(label.Name))
+                                         .arg(x)
+                                         .arg(y)));
+            }
+    }
+}
+
+void MainWindowDrawingTest::PlaqueText() {
+    for (const bool timed : {true, false}) {
+        Game game(timed ? TimedIni : QByteArray("[Vexlet]\r\nCurrentPlayer=AB\r\n"));
+        TFormVexlet window(game.Services());
+        QVERIFY(Show(window));
+        const QImage shot = Shot(window);
+        const BoardLayout& layout = window.Layout();
+        // The text's glyph boxes fill a run of the row 10 pixels below the plaque's top.
+        auto run = [&](QPoint plaque) {
+            QList<int> xs;
+            for (int x = 0; x < 150; ++x)
+                if (shot.pixelColor(plaque + QPoint(x, 13)) == Shown(GlyphInk))
+                    xs.append(x);
+            return xs.isEmpty() ? QPoint(-1, -1) : QPoint(xs.first(), xs.last() + 1);
+        };
+        // "AB": 15 + 11 = 26 pixels, centred in the 76-pixel field from 68.
+        QCOMPARE(run(layout.PlayerPlaquePos), QPoint(93, 119));
+        QCOMPARE(shot.pixelColor(layout.PlayerPlaquePos + QPoint(2, 2)), Shown(PlayerPlaqueInk));
+        if (timed) {
+            // "CD?": 14 + 16 + 9 = 39 pixels, measured with the other sheet, drawn with this one.
+            QCOMPARE(run(layout.RecordPlaquePos), QPoint(86, 125));
+            QCOMPARE(shot.pixelColor(layout.RecordPlaquePos + QPoint(2, 2)),
+                     Shown(RecordPlaqueInk));
+        } else {
+            // No time limit, no record plaque.
+            const QPoint corner = layout.RecordPlaquePos + QPoint(2, 2);
+            QCOMPARE(shot.pixelColor(corner), Shown(TileIndexAt(corner.x(), corner.y())));
+        }
+    }
+}
+
+void MainWindowDrawingTest::ClientSizes_data() {
+    QTest::addColumn<QByteArray>("phrase");
+    QTest::addColumn<int>("cellWidth"); // 0: as wide as the screen allows
+    QTest::addColumn<int>("clientWidth");
+    QTest::newRow("short phrase") << QByteArray("Look before you leap") << 22 << 572;
+    QTest::newRow("25 columns") << QByteArray("abcdefghijklmnopqrstuvwxy") << 22 << 582;
+    QTest::newRow("wider than the screen") << QByteArray(90, 'w') << 0 << 0;
+}
+
+void MainWindowDrawingTest::ClientSizes() {
+    QFETCH(QByteArray, phrase);
+    QFETCH(int, cellWidth);
+    QFETCH(int, clientWidth);
+    // A small font keeps the cells at their smallest size.
+    Game game("[Vexlet]\r\nFont Name=DejaVu Sans\r\nFont Size=8\r\nFont Bold=False\r\n",
+              phrase + "\r\n");
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    window.StartButtonClick();
+    QCOMPARE(window.Game().Phrase(), phrase);
+    const int n = int(phrase.size());
+    if (cellWidth == 0) {
+        const int screenWidth = QGuiApplication::primaryScreen()->geometry().width();
+        QVERIFY(n * 22 + 32 > screenWidth);
+        cellWidth = (screenWidth - 32) / n;
+        clientWidth = n * cellWidth + 32;
+    }
+    const BoardLayout& layout = window.Layout();
+    QCOMPARE(layout.CellWidth, cellWidth);
+    QCOMPARE(window.width(), clientWidth);
+    QCOMPARE(window.height(), BottomEdge(layout.LayoutRect) + 6);
+    // The board sits in the middle of the band it needs, the first column 16 pixels in at least.
+    QCOMPARE(layout.BoardRect.width(), n * cellWidth);
+    QCOMPARE(layout.BoardRect.left() + RightEdge(layout.BoardRect), clientWidth);
+    QVERIFY(QRect(QPoint(0, 0), window.size()).contains(window.cmdHelp->geometry()));
+}
+
+void MainWindowDrawingTest::TimeLimitAddsOneClockRow() {
+    QSize sizes[2];
+    QPoint starts[2];
+    QPoint helps[2];
+    for (int limit = 0; limit < 2; ++limit) {
+        Game game("[Vexlet]\r\nTime Limit=" + QByteArray::number(limit) + "\r\n");
+        TFormVexlet window(game.Services());
+        QVERIFY(Show(window));
+        sizes[limit] = window.size();
+        starts[limit] = window.cmdStartRound->pos();
+        helps[limit] = window.cmdHelp->pos();
+    }
+    const int clockRow = 39 + 4;
+    QCOMPARE(sizes[1], sizes[0] + QSize(0, clockRow));
+    QCOMPARE(starts[1], starts[0] + QPoint(0, clockRow));
+    QCOMPARE(helps[1], helps[0] + QPoint(0, clockRow));
+}
+
+void MainWindowDrawingTest::MaximizedFrameAndRestore() {
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const QSize normal = window.size();
+    QVERIFY(window.Frame->isHidden());
+
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.size() != normal);
+    const BoardLayout& layout = window.Layout();
+    const int fx = (layout.LayoutOffsetX + 16) / 2;
+    const int fy = (layout.LayoutOffsetY + 6) / 2;
+    QVERIFY(fx > 5 && fy > 5);
+    QVERIFY(window.Frame->isVisible());
+    QCOMPARE(window.Frame->geometry(),
+             QRect(fx, fy, window.width() - 2 * fx, window.height() - 2 * fy));
+    QVERIFY(!window.Frame->isEnabled());
+    QCOMPARE(window.lblVersion->pos(), QPoint(fx + 2, window.height() - fy));
+    // The plaques sit in the frame's top corners.
+    const QImage shot = Shot(window);
+    QCOMPARE(layout.PlayerPlaquePos, QPoint(fx + 5, fy + 5));
+    QCOMPARE(shot.pixelColor(layout.PlayerPlaquePos), Shown(PlayerPlaqueInk));
+    QCOMPARE(layout.RecordPlaquePos, QPoint(window.width() - fx - 2 - 150 - 5, fy + 5));
+    QCOMPARE(shot.pixelColor(layout.RecordPlaquePos), Shown(RecordPlaqueInk));
+    // No Caps Lock: the version label stays hidden even when maximized.
+    QVERIFY(window.lblVersion->isHidden());
+
+    window.showNormal();
+    QTRY_VERIFY(!window.isMaximized());
+    QTRY_COMPARE(window.size(), normal);
+    QVERIFY(window.Frame->isHidden());
+    QCOMPARE(window.Layout().LayoutOffsetX, 0);
+    QCOMPARE(window.Layout().PlayerPlaquePos,
+             QPoint(window.Layout().LayoutRect.left() - 14, window.Layout().LayoutRect.top() - 64));
+}
+
+void MainWindowDrawingTest::ColumnMarker() {
+    Game game("[Vexlet]\r\n", "Look before you leap\r\n");
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    window.StartButtonClick();
+    const BoardLayout& layout = window.Layout();
+    for (int step = 0; step < 2; ++step) {
+        const int column = window.Game().CurrentColumn();
+        const QPoint expected(layout.BoardRect.left() + (column - 1) * layout.CellWidth +
+                                  (layout.CellWidth - 11) / 2,
+                              BottomEdge(layout.BoardRect) + 3);
+        QCOMPARE(window.imgCursor->pos(), expected);
+        const QImage shot = Shot(window);
+        QCOMPARE(shot.pixelColor(expected + QPoint(5, 0)), QColor(255, 255, 255)); // apex
+        QCOMPARE(shot.pixelColor(expected), QColor(255, 235, 217));
+        QCOMPARE(shot.pixelColor(expected + QPoint(10, 11)), QColor(13, 13, 13));
+        window.FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+        QVERIFY(window.Game().CurrentColumn() != column);
+    }
+}
+
+QTEST_MAIN(MainWindowDrawingTest)
+#include "MainWindowDrawingTest.moc"
