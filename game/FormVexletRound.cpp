@@ -3,7 +3,6 @@
 
 #include "Clock.h"
 #include "KelButton.h"
-#include <QTextBrowser> // KelHTMLHelp.h needs the complete type
 #include "KelHTMLHelp.h"
 #include "Scoring.h"
 #include "platform/Prompts.h"
