@@ -21,7 +21,6 @@ TRV8ImageData& Surface(TRV8ImageData* surface) {
 
 TLEDClock::TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position)
     : X(position.X), Y(position.Y), Kind(kind), library_(&library) {
-    library_->RegisterReference(&library_);
     TImageNode* source = nullptr;
     try {
         source = library.AcquireImage("clock");
@@ -46,15 +45,12 @@ TLEDClock::TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position)
     } catch (...) {
         library.ReleaseImage(source);
         ReleaseAll();
-        library.UnregisterReference(&library_);
         throw;
     }
 }
 
 TLEDClock::~TLEDClock() {
     ReleaseAll();
-    if (library_)
-        library_->UnregisterReference(&library_);
 }
 
 void TLEDClock::ReleaseAll() {

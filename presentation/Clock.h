@@ -2,6 +2,7 @@
 
 #include "KelGeometry.h"
 #include "RV8Device.h"
+#include "RV8LibraryReference.h"
 
 #include <cstdint>
 
@@ -44,7 +45,7 @@ private:
     void DrawDigit(int digit, std::int32_t x);
     void ReleaseAll();
 
-    TRV8Library* library_ = nullptr; // set to null by the library when it goes
+    RV8LibraryReference library_;
     TImageNode* workImage_ = nullptr;
     TImageNode* faceImage_ = nullptr;
     TImageNode* digitsImage_ = nullptr;

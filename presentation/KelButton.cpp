@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-TRV8Library* TKelButton::globalLibrary_ = nullptr;
+RV8LibraryReference TKelButton::globalLibrary_;
 
 TKelButton::TKelButton(QWidget* parent) : QWidget(parent) {
     resize(75, 25);
@@ -18,27 +18,15 @@ TKelButton::TKelButton(QWidget* parent) : QWidget(parent) {
 
 TKelButton::~TKelButton() {
     ReleaseImages();
-    if (library_)
-        library_->UnregisterReference(&library_);
 }
 
 void TKelButton::SetGlobalImageLibrary(TRV8Library* library) {
-    if (library == globalLibrary_)
-        return;
-    if (globalLibrary_)
-        globalLibrary_->UnregisterReference(&globalLibrary_);
-    globalLibrary_ = library;
-    if (globalLibrary_)
-        globalLibrary_->RegisterReference(&globalLibrary_);
+    globalLibrary_.Set(library);
 }
 
 void TKelButton::SetLibrary(TRV8Library* library) {
     ReleaseImages();
-    if (library_)
-        library_->UnregisterReference(&library_);
-    library_ = library;
-    if (library_)
-        library_->RegisterReference(&library_);
+    library_.Set(library);
     SetImageName(imageName_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RV8ImageName.h"
+#include "RV8LibraryReference.h"
 
 #include <QWidget>
 
@@ -72,10 +73,10 @@ private:
     bool Inside(const QPoint& p) const;
     void PaintFallback();
 
-    static TRV8Library* globalLibrary_;
+    static RV8LibraryReference globalLibrary_;
 
     RV8ImageName imageName_;
-    TRV8Library* library_ = nullptr; // set to null by the library when it goes
+    RV8LibraryReference library_;
     bool enabled_ = false;
     bool toggles_ = false;
     bool checked_ = false;

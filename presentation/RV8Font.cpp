@@ -84,8 +84,7 @@ TRV8Font::TRV8Font(TRV8Library* owner, std::string_view name) : name_(ToImageNam
             owner->ReleaseImage(GlyphImage);
             throw;
         }
-        library_ = owner;
-        library_->RegisterReference(&library_);
+        library_.Set(owner);
     }
     LineHeight = table->LineHeight;
     RowPitch = table->RowPitch;
@@ -94,11 +93,8 @@ TRV8Font::TRV8Font(TRV8Library* owner, std::string_view name) : name_(ToImageNam
 }
 
 TRV8Font::~TRV8Font() {
-    if (library_) {
-        library_->UnregisterReference(&library_);
-        if (GlyphImage)
-            library_->ReleaseImage(GlyphImage);
-    }
+    if (library_ && GlyphImage)
+        library_->ReleaseImage(GlyphImage);
     GlyphImage = nullptr;
     GlyphSurface = nullptr;
 }

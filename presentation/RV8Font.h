@@ -3,6 +3,7 @@
 #include "KelException.h"
 #include "KelGeometry.h"
 #include "RV8ImageName.h"
+#include "RV8LibraryReference.h"
 
 #include <QString>
 
@@ -73,7 +74,7 @@ private:
     // Glyph index of a character, or -1 when it has none.
     static int GlyphIndex(QChar c);
 
-    TRV8Library* library_ = nullptr; // set to null by the library when it goes
+    RV8LibraryReference library_;
     RV8ImageName name_;
     TImageNode* GlyphImage = nullptr;
     TRV8ImageData* GlyphSurface = nullptr;

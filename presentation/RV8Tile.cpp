@@ -11,7 +11,7 @@
 
 #include <optional>
 
-TRV8Library* TTileBG::globalLibrary_ = nullptr;
+RV8LibraryReference TTileBG::globalLibrary_;
 
 namespace {
 
@@ -34,8 +34,6 @@ TTileBG::TTileBG(QWidget* parent) : QWidget(parent) {
 
 TTileBG::~TTileBG() {
     ReleaseTile();
-    if (library_)
-        library_->UnregisterReference(&library_);
 }
 
 bool TTileBG::eventFilter(QObject* watched, QEvent* event) {
@@ -45,22 +43,12 @@ bool TTileBG::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTileBG::SetGlobalImageLibrary(TRV8Library* library) {
-    if (library == globalLibrary_)
-        return;
-    if (globalLibrary_)
-        globalLibrary_->UnregisterReference(&globalLibrary_);
-    globalLibrary_ = library;
-    if (globalLibrary_)
-        globalLibrary_->RegisterReference(&globalLibrary_);
+    globalLibrary_.Set(library);
 }
 
 void TTileBG::SetLibrary(TRV8Library* library) {
     ReleaseTile();
-    if (library_)
-        library_->UnregisterReference(&library_);
-    library_ = library;
-    if (library_)
-        library_->RegisterReference(&library_);
+    library_.Set(library);
     SetImageName(imageName_);
 }
 

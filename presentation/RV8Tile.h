@@ -3,6 +3,7 @@
 #include "KelGeometry.h"
 #include "RV8Device.h"
 #include "RV8ImageName.h"
+#include "RV8LibraryReference.h"
 
 #include <QWidget>
 
@@ -49,10 +50,10 @@ private:
     bool HaveTile(); // fetches library and tile on demand
     void PaintHatch(QPainter& painter);
 
-    static TRV8Library* globalLibrary_;
+    static RV8LibraryReference globalLibrary_;
 
     RV8ImageName imageName_;
-    TRV8Library* library_ = nullptr; // set to null by the library when it goes
+    RV8LibraryReference library_;
     TImageNode* tileImage_ = nullptr;
     TRV8ImageData* tileSurface_ = nullptr;
 };
