@@ -36,6 +36,16 @@ bool LeaveDeadSocket(const QString& path) {
     return bound && QFile::exists(path);
 }
 
+// A copy started in folder runs as the first; the copy after it is refused and knocks on it.
+void NextCopyRunsFirstAndHearsTheOneAfter(const QString& folder) {
+    SingleInstance next(folder);
+    QSignalSpy knocks(&next, &SingleInstance::InstanceMessage);
+    QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
+    SingleInstance later(folder);
+    QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
+    QTRY_COMPARE(knocks.count(), 1);
+}
+
 } // namespace
 
 class SingleInstanceTest : public QObject {
@@ -79,12 +89,7 @@ private slots:
             SingleInstance first(dir.path());
             QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
         }
-        SingleInstance next(dir.path());
-        QSignalSpy knocks(&next, &SingleInstance::InstanceMessage);
-        QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
-        SingleInstance later(dir.path());
-        QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
-        QTRY_COMPARE(knocks.count(), 1);
+        NextCopyRunsFirstAndHearsTheOneAfter(dir.path());
     }
 
     void LeftoversOfADeadCopyDoNotBlock() {
@@ -102,12 +107,7 @@ private slots:
         lock.close();
         QVERIFY(LeaveDeadSocket(probe.SocketName()));
 
-        SingleInstance next(dir.path());
-        QSignalSpy knocks(&next, &SingleInstance::InstanceMessage);
-        QCOMPARE(next.Acquire(), SingleInstance::Outcome::First);
-        SingleInstance later(dir.path());
-        QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
-        QTRY_COMPARE(knocks.count(), 1);
+        NextCopyRunsFirstAndHearsTheOneAfter(dir.path());
     }
 
     void KilledCopyDoesNotBlock() {
