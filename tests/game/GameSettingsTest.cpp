@@ -1,4 +1,5 @@
 #include "GameSettings.h"
+#include "IniFixture.h"
 #include "RecordTable.h"
 
 #include "platform/IniFile.h"
@@ -8,14 +9,6 @@
 #include <QTest>
 
 namespace {
-QString WriteIni(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString name = dir.filePath(QStringLiteral("vexlet.ini"));
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text);
-    return name;
-}
-
 QByteArray ReadAll(const QString& name) {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();

@@ -1,9 +1,9 @@
 #include "RecordTable.h"
+#include "IniFixture.h"
 
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -32,14 +32,6 @@ public:
         return inputAccepted;
     }
 };
-
-QString WriteIni(const QTemporaryDir& dir, const QByteArray& text) {
-    const QString name = dir.filePath(QStringLiteral("vexlet.ini"));
-    QFile file(name);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(text);
-    return name;
-}
 } // namespace
 
 class RecordTableTest : public QObject {
