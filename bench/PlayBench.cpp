@@ -1,16 +1,11 @@
 // One move (a letter key handled and the cells it changed painted) and one round-clock tick
 // (the time recomputed and its display painted), on the real window on the offscreen screen.
 #include "FormVexlet.h"
-#include "GameFixture.h"
+#include "GameWindowFixture.h"
 #include "RV8Tile.h"
-#include "platform/Prompts.h"
-#include "platform/RandomSource.h"
-#include "platform/ScreenDepth.h"
-#include "platform/TickClock.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -29,36 +24,15 @@ public:
     }
 };
 
-class SilentPrompts final : public Prompts {
-public:
-    void Message(QWidget*, Kind, const QString&) override {}
-    Answer Question(QWidget*, Kind, const QString&) override { return Answer::No; }
-    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
-};
-
 // A shown window, in a round of 8 minutes, on a phrasebook of the given phrase.
-struct Bench {
-    QTemporaryDir root;
-    GamePaths paths;
-    ManualTickClock clock{1000};
-    SeededRandom random{5};
-    SilentPrompts prompts;
-    FixedScreenDepth screen{32, 1};
+struct Bench : gamefixture::GameFolders, gamefixture::GameSeams {
     PaintCounter paints;
     std::unique_ptr<TFormVexlet> window;
 
-    explicit Bench(const QByteArray& phrase) {
-        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
-        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
-        paths.DataFolder = root.path() + QStringLiteral("/data/");
-        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
-        paths.CommonDataFolder = root.path() + QStringLiteral("/");
-        QDir().mkpath(paths.ProgramFolder);
-        gamefixture::WriteLibrary(paths.ProgramFolder + QStringLiteral("vexlet.rv8"), true);
-        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrase + "\r\n");
-        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("vexlet.ini"),
-                               "[Vexlet]\r\nTime Limit=4\r\n");
-        window = std::make_unique<TFormVexlet>(GameServices{clock, random, prompts, screen, paths});
+    explicit Bench(const QByteArray& phrase) : GameFolders(true), GameSeams(1000, 5) {
+        SetPhrases(phrase + "\r\n");
+        SetIni("[Vexlet]\r\nTime Limit=4\r\n");
+        window = std::make_unique<TFormVexlet>(For(*this));
         window->show();
         QCoreApplication::processEvents();
         window->BG->installEventFilter(&paints);

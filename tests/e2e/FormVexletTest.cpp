@@ -1,68 +1,24 @@
 // The main window built on the stack with its seams filled by the test: start-up state,
 // start-up failures, what it writes when it goes, and what it draws.
 #include "FormVexlet.h"
-#include "GameFixture.h"
+#include "GameWindowFixture.h"
 #include "KelButton.h"
 #include "platform/IniFile.h"
-#include "platform/Prompts.h"
-#include "platform/RandomSource.h"
-#include "platform/ScreenDepth.h"
-#include "platform/TickClock.h"
 
 #include <QFrame>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
-class ScriptedPrompts final : public Prompts {
-public:
-    QStringList shown;
-    void Message(QWidget*, Kind, const QString& text) override { shown.append(text); }
-    Answer Question(QWidget*, Kind, const QString& text) override {
-        shown.append(text);
-        return Answer::No;
-    }
-    bool Input(QWidget*, const QString&, const QString& prompt, QString&) override {
-        shown.append(prompt);
-        return false;
-    }
-};
-
 // A program folder with the fixture library and a data folder with a phrasebook.
-struct Folders {
-    QTemporaryDir root;
-    GamePaths paths;
-
-    Folders() {
-        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
-        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
-        paths.DataFolder = root.path() + QStringLiteral("/data/");
-        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
-        paths.CommonDataFolder = root.path() + QStringLiteral("/");
-        QDir().mkpath(paths.ProgramFolder);
-        QDir().mkpath(paths.DatFolder);
-        gamefixture::WriteLibrary(paths.ProgramFolder + QStringLiteral("vexlet.rv8"));
-        SetPhrases("A stitch in time saves nine\r\nLook before you leap\r\n");
-    }
-    void SetPhrases(const QByteArray& text) const {
-        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), text);
-    }
-    void SetIni(const QByteArray& text) const { gamefixture::WriteFile(IniName(), text); }
-    QString IniName() const { return paths.DatFolder + QStringLiteral("vexlet.ini"); }
+struct Folders : gamefixture::GameFolders {
+    Folders() { SetPhrases("A stitch in time saves nine\r\nLook before you leap\r\n"); }
 };
 
-struct Seams {
-    ManualTickClock clock{1000};
-    SeededRandom random{7};
-    ScriptedPrompts prompts;
-    FixedScreenDepth screen{32, 1};
-
-    GameServices For(const Folders& folders) {
-        return GameServices{clock, random, prompts, screen, folders.paths};
-    }
+struct Seams : gamefixture::GameSeams {
+    Seams() : GameSeams(1000, 7) {}
 };
 
 } // namespace

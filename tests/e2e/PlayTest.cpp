@@ -2,37 +2,18 @@
 // current column and its marker, Enter and Escape in every state, the round clock, time-out and
 // records. The clock, the random generator and the bell are the test's own.
 #include "FormVexlet.h"
-#include "GameFixture.h"
+#include "GameWindowFixture.h"
 #include "KelButton.h"
 #include "platform/IniFile.h"
-#include "platform/Prompts.h"
-#include "platform/RandomSource.h"
-#include "platform/ScreenDepth.h"
-#include "platform/TickClock.h"
 #include "platform/TimeoutSound.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-class ScriptedPrompts final : public Prompts {
-public:
-    QStringList shown;
-    void Message(QWidget*, Kind, const QString& text) override { shown.append(text); }
-    Answer Question(QWidget*, Kind, const QString& text) override {
-        shown.append(text);
-        return Answer::No;
-    }
-    bool Input(QWidget*, const QString&, const QString& prompt, QString&) override {
-        shown.append(prompt);
-        return false;
-    }
-};
 
 class CountingBell final : public SoundCue {
 public:
@@ -41,37 +22,23 @@ public:
 };
 
 // A window on a data folder holding one phrasebook, with the given [Vexlet] keys, shown.
-struct Game {
-    QTemporaryDir root;
-    GamePaths paths;
-    ManualTickClock clock;
-    SeededRandom random{11};
-    ScriptedPrompts prompts;
-    FixedScreenDepth screen{32, 1};
+struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
     CountingBell bell;
     int aboutShown = 0;
     std::unique_ptr<TFormVexlet> window;
 
     explicit Game(const QByteArray& phrases, const QByteArray& vexletKeys = {},
                   std::uint32_t startTick = 1000)
-        : clock(startTick) {
-        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
-        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
-        paths.DataFolder = root.path() + QStringLiteral("/data/");
-        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
-        paths.CommonDataFolder = root.path() + QStringLiteral("/");
-        QDir().mkpath(paths.ProgramFolder);
-        gamefixture::WriteLibrary(paths.ProgramFolder + QStringLiteral("vexlet.rv8"), true);
-        gamefixture::WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrases);
-        gamefixture::WriteFile(IniName(), "[Vexlet]\r\n" + vexletKeys);
-        GameServices services{clock, random, prompts, screen, paths};
+        : GameFolders(true), GameSeams(startTick, 11) {
+        SetPhrases(phrases);
+        SetIni("[Vexlet]\r\n" + vexletKeys);
+        GameServices services = For(*this);
         services.Sound = &bell;
         services.ShowAbout = [this](QWidget*) { ++aboutShown; };
         window = std::make_unique<TFormVexlet>(services);
         window->show();
         (void)QTest::qWaitForWindowExposed(window.get());
     }
-    QString IniName() const { return paths.DatFolder + QStringLiteral("vexlet.ini"); }
     TFormVexlet& W() const { return *window; }
     const Puzzle& P() const { return window->Game(); }
     // One timer event, ms after the previous clock reading.
