@@ -16,49 +16,29 @@ TKelNode* TKelList::Append(std::unique_ptr<TKelNode> node) {
     return added;
 }
 
-std::unique_ptr<TKelNode> TKelList::RemoveFirst() {
-    TKelNode* node = first_;
-    if (!node)
-        return nullptr;
+std::unique_ptr<TKelNode> TKelList::Unlink(TKelNode* node) {
     --count_;
-    first_ = node->next_;
+    (node->prev_ ? node->prev_->next_ : first_) = node->next_;
+    (node->next_ ? node->next_->prev_ : last_) = node->prev_;
     node->next_ = nullptr;
-    if (first_)
-        first_->prev_ = nullptr;
-    else
-        last_ = nullptr;
+    node->prev_ = nullptr;
     return std::unique_ptr<TKelNode>(node);
 }
 
+std::unique_ptr<TKelNode> TKelList::RemoveFirst() {
+    return first_ ? Unlink(first_) : nullptr;
+}
+
 std::unique_ptr<TKelNode> TKelList::RemoveLast() {
-    TKelNode* node = last_;
-    if (!node)
-        return nullptr;
-    --count_;
-    last_ = node->prev_;
-    node->prev_ = nullptr;
-    if (last_)
-        last_->next_ = nullptr;
-    else
-        first_ = nullptr;
-    return std::unique_ptr<TKelNode>(node);
+    return last_ ? Unlink(last_) : nullptr;
 }
 
 std::unique_ptr<TKelNode> TKelList::Remove(TKelNode* node) {
     if (!node)
         return nullptr;
-    if (node == first_)
-        return RemoveFirst();
-    if (node == last_)
-        return RemoveLast();
-    if (!node->prev_ || !node->next_)
+    if (node != first_ && node != last_ && (!node->prev_ || !node->next_))
         return nullptr; // not linked here: nothing to unlink
-    --count_;
-    node->prev_->next_ = node->next_;
-    node->next_->prev_ = node->prev_;
-    node->next_ = nullptr;
-    node->prev_ = nullptr;
-    return std::unique_ptr<TKelNode>(node);
+    return Unlink(node);
 }
 
 bool TKelList::Contains(const TKelNode* node) const {

@@ -49,6 +49,9 @@ public:
     void Clear();
 
 private:
+    // Takes a node linked into this list out of it.
+    std::unique_ptr<TKelNode> Unlink(TKelNode* node);
+
     std::int32_t count_ = 0;
     TKelNode* first_ = nullptr;
     TKelNode* last_ = nullptr;
