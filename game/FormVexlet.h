@@ -149,6 +149,7 @@ private:
     void AdvanceColumn();
     void RetreatColumn();
     void SetCurrentColumn(int column);
+    int ClampToBoard(int windowX) const;
     void CursorDrag(int windowX);
     int HintsClockTop() const;
 
@@ -203,6 +204,6 @@ private:
     bool created_ = false;
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
-    QSize laidOutClientSize_; // the client size the last layout was made for
+    QSize laidOutClientSize_;     // the client size the last layout was made for
     bool restorePending_ = false; // restored from maximized, the normal size not yet back
 };

@@ -18,10 +18,6 @@ int DivTrunc(int a, int b) {
     return b == 0 ? 0 : a / b;
 }
 
-bool InRect(const QRect& r, int x, int y) {
-    return x >= r.left() && x < r.left() + r.width() && y >= r.top() && y < r.top() + r.height();
-}
-
 } // namespace
 
 void TFormVexlet::SetCurrentColumn(int column) {
@@ -127,16 +123,16 @@ void TFormVexlet::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
 }
 
 void TFormVexlet::FormMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-    if (InRect(ImageRect(TitleImage, layout_.TitlePos), x, y)) {
+    if (ImageRect(TitleImage, layout_.TitlePos).contains(x, y)) {
         if (services_.ShowAbout)
             services_.ShowAbout(this);
         return;
     }
-    if (InRect(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos), x, y)) {
+    if (ImageRect(PlayerPlaque, layout_.PlayerPlaquePos).contains(x, y)) {
         AskPlayerInitials();
         return;
     }
-    if (timeLimit_ > 0 && InRect(ImageRect(RecordPlaque, layout_.RecordPlaquePos), x, y)) {
+    if (timeLimit_ > 0 && ImageRect(RecordPlaque, layout_.RecordPlaquePos).contains(x, y)) {
         OfferClearRecord();
         return;
     }
@@ -161,10 +157,10 @@ void TFormVexlet::FormMouseMove(Qt::KeyboardModifiers, int x, int y) {
     const QRect& board = layout_.BoardRect;
     const QRect play(board.left(), board.top(), board.width(), HintsClockTop() - board.top());
     const bool hot =
-        (RoundInProgress() && InRect(play, x, y)) ||
-        InRect(ImageRect(TitleImage, layout_.TitlePos), x, y) ||
-        InRect(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos), x, y) ||
-        (timeLimit_ > 0 && InRect(ImageRect(RecordPlaque, layout_.RecordPlaquePos), x, y));
+        (RoundInProgress() && play.contains(x, y)) ||
+        ImageRect(TitleImage, layout_.TitlePos).contains(x, y) ||
+        ImageRect(PlayerPlaque, layout_.PlayerPlaquePos).contains(x, y) ||
+        (timeLimit_ > 0 && ImageRect(RecordPlaque, layout_.RecordPlaquePos).contains(x, y));
     if (hot)
         setCursor(Qt::PointingHandCursor);
     else
@@ -175,10 +171,14 @@ int TFormVexlet::HintsClockTop() const {
     return layout_.HintsClockPos.y();
 }
 
-void TFormVexlet::CursorDrag(int windowX) {
+int TFormVexlet::ClampToBoard(int windowX) const {
+    // The marker follows the pointer only inside the board.
     const QRect& board = layout_.BoardRect;
-    const int x = std::clamp(windowX, board.left(), board.left() + board.width() - 1);
-    imgCursor->move(x - imgCursor->width() / 2, imgCursor->y());
+    return std::clamp(windowX, board.left(), board.left() + board.width() - 1);
+}
+
+void TFormVexlet::CursorDrag(int windowX) {
+    imgCursor->move(ClampToBoard(windowX) - imgCursor->width() / 2, imgCursor->y());
 }
 
 bool TFormVexlet::eventFilter(QObject* watched, QEvent* event) {
@@ -199,10 +199,8 @@ bool TFormVexlet::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::MouseButtonRelease:
         if (CursorDragging) {
-            const QRect& board = layout_.BoardRect;
-            const int x =
-                std::clamp(windowX(event), board.left(), board.left() + board.width() - 1);
-            puzzle_.SetCurrentColumn(DivTrunc(x - board.left(), layout_.CellWidth));
+            const int x = ClampToBoard(windowX(event));
+            puzzle_.SetCurrentColumn(DivTrunc(x - layout_.BoardRect.left(), layout_.CellWidth));
             AdvanceColumn();
             CursorDragging = false;
         }

@@ -19,15 +19,6 @@ namespace {
 const QSize FixedSizeSlack(1, 1);
 constexpr int RestoreWaitMs = 300;
 
-QSize ImageSize(const TImageNode* node) {
-    if (!node)
-        return {};
-    std::uint16_t w = 0;
-    std::uint16_t h = 0;
-    TRV8Library::GetImageSize(node, w, h);
-    return QSize(w, h);
-}
-
 void PlaceClock(TLEDClock* clock, const QPoint& at, bool visible) {
     if (!clock)
         return;
@@ -54,8 +45,8 @@ void TFormVexlet::LayoutWindow() {
         const QFontMetrics metrics(font);
         return QSize(metrics.horizontalAdvance(QLatin1Char('W')), metrics.height());
     };
-    in.Images.Title = ImageSize(TitleImage);
-    in.Images.PlayerPlaque = ImageSize(PlayerPlaque);
+    in.Images.Title = ImageRect(TitleImage, {}).size();
+    in.Images.PlayerPlaque = ImageRect(PlayerPlaque, {}).size();
     in.Images.Cursor = imgCursor->size();
     if (TimeClock)
         in.Images.Clock = QSize(TimeClock->Width, TimeClock->Height);

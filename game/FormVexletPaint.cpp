@@ -101,9 +101,10 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             state.PhraseLetter = phrase.at(c - 1);
             state.AnswerRowLetter = puzzle_.Row(puzzle_.AnswerRow()).at(c - 1);
             state.ColumnMark = puzzle_.ColumnMarks().at(c - 1);
-            PaintCellOn(canvas, cell, CellFillColour(state),
-                        CodePage::ToUnicode(QByteArray(1, state.Letter)), font(),
-                        palette().color(QPalette::WindowText));
+            PaintCellOn(
+                canvas, cell, CellFillColour(state),
+                QString(QChar(CodePage::ToUnicode(static_cast<unsigned char>(state.Letter)))),
+                font(), palette().color(QPalette::WindowText));
         }
 }
 
