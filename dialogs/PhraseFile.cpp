@@ -2,6 +2,7 @@
 
 #include "PhraseFileError.h"
 #include "platform/CodePage.h"
+#include "platform/TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -73,21 +74,7 @@ QByteArray EncodeAs(const QStringList& lines, bool utf8) {
 namespace PhraseFile {
 
 QStringList DecodeLines(const QByteArray& bytes) {
-    const QString text = DecodeText(bytes);
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
+    return SplitLines(DecodeText(bytes));
 }
 
 QByteArray EncodeLines(const QStringList& lines) {

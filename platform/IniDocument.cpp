@@ -1,5 +1,7 @@
 #include "platform/IniDocument.h"
 
+#include "platform/TextLines.h"
+
 namespace {
 
 bool SameName(const QString& a, const QString& b) {
@@ -52,18 +54,7 @@ QString IniDocument::Trimmed(const QString& text) {
 
 IniDocument IniDocument::Parse(const QString& text) {
     IniDocument document;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        document.lines_.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
-    }
-    if (start < text.size())
-        document.lines_.append(text.mid(start));
+    document.lines_ = SplitLines(text);
     return document;
 }
 
