@@ -21,7 +21,10 @@ void BoardLayout::MeasureCells(const LayoutInput& in, int& clientWidth) {
     CellWidth = DefaultCellWidth;
     CellHeight = DefaultCellHeight;
 
-    QSize w = in.MeasureW ? in.MeasureW(FontSize, FontBold) : QSize(0, 0);
+    const auto measure = [&in](int pointSize, bool bold) {
+        return in.MeasureW ? in.MeasureW(pointSize, bold) : QSize(0, 0);
+    };
+    QSize w = measure(FontSize, FontBold);
     if (w.width() + 2 > CellWidth)
         CellWidth = w.width() + 2;
     if (w.height() + 2 > CellHeight)
@@ -36,10 +39,10 @@ void BoardLayout::MeasureCells(const LayoutInput& in, int& clientWidth) {
         CellWidth = (in.PrimaryScreenWidth - 2 * m - BoardMargins) / n;
         if (w.width() + 2 > CellWidth) {
             FontBold = false;
-            w = in.MeasureW ? in.MeasureW(FontSize, FontBold) : QSize(0, 0);
+            w = measure(FontSize, FontBold);
             while (w.width() + 2 >= CellWidth && FontSize > SmallestFontSize) {
                 --FontSize;
-                w = in.MeasureW ? in.MeasureW(FontSize, FontBold) : QSize(0, 0);
+                w = measure(FontSize, FontBold);
             }
         }
         clientWidth = n * CellWidth + BoardMargins;
