@@ -1,19 +1,26 @@
 #include "RV8PainterDevice.h"
 
 #include <QImage>
-#include <QList>
 #include <QPainter>
 
-namespace {
+#include <algorithm>
 
-QList<QRgb> ColourTable(const RV8ColourTable* palette) {
-    QList<QRgb> colours(256);
-    for (int i = 0; i < 256; ++i)
-        colours[i] = palette ? QRgb((*palette)[static_cast<std::size_t>(i)]) : qRgb(i, i, i);
-    return colours;
+const QList<QRgb>& RV8PainterDevice::ColourTable(const RV8ColourTable* palette) {
+    const bool built = colours_.size() == 256;
+    if (palette) {
+        if (!built || grey_ || !std::equal(palette->begin(), palette->end(), colours_.cbegin())) {
+            colours_.resize(256);
+            std::copy(palette->begin(), palette->end(), colours_.begin());
+            grey_ = false;
+        }
+    } else if (!built || !grey_) {
+        colours_.resize(256);
+        for (int i = 0; i < 256; ++i)
+            colours_[i] = qRgb(i, i, i);
+        grey_ = true;
+    }
+    return colours_;
 }
-
-} // namespace
 
 int RV8PainterDevice::StretchDIBits(const RV8Transfer& t) {
     if (!t.Bits || t.Width <= 0 || t.Lines <= 0 || t.LineBytes < t.Width || t.DestWidth <= 0 ||
