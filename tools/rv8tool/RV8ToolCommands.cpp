@@ -1,6 +1,7 @@
 #include "RV8ToolCommands.h"
 
 #include "KelException.h"
+#include "RV8ImageName.h"
 #include "RV8PngIO.h"
 #include "RV8RecordWalk.h"
 #include "RV8ToolException.h"
@@ -11,8 +12,6 @@
 #include <QSaveFile>
 #include <QString>
 
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <optional>
 
@@ -23,14 +22,6 @@ const char* const RV8ToolUsage =
 namespace {
 
 struct UsageError {};
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw RV8ToolException("rv8tool: cannot open \"" + path + "\"");
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     // Written beside the target and renamed over it, so a failure leaves no half file.
@@ -44,20 +35,11 @@ void WriteWholeFile(const std::string& path, const std::vector<std::uint8_t>& by
     }
 }
 
-std::string Lowered(std::string name) {
-    for (char& c : name) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return name;
-}
-
 int List(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) {
         throw UsageError{};
     }
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(args[1]);
+    const std::vector<std::uint8_t> bytes = ReadToolInputFile(args[1]);
     for (const RV8RecordInfo& r : WalkRV8Records(bytes)) {
         if (r.Shadowed) {
             err << "rv8tool: the record at offset " << r.Offset << " repeats the name \"" << r.Name
@@ -144,7 +126,7 @@ int Pack(const std::vector<std::string>& args) {
         if (image.Name.empty()) {
             throw RV8ToolException("rv8tool: \"" + positional[i] + "\" gives no image name");
         }
-        const auto [it, added] = fileOfName.emplace(Lowered(image.Name), positional[i]);
+        const auto [it, added] = fileOfName.emplace(LowerImageName(image.Name), positional[i]);
         if (!added) {
             throw RV8ToolException("rv8tool: \"" + it->second + "\" and \"" + positional[i] +
                                    "\" both give the image name \"" + image.Name + "\"");
