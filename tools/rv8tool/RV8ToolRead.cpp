@@ -52,15 +52,15 @@ std::vector<std::uint8_t> ReadPixels(TRV8ImageData& surface) {
     return pixels;
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+} // namespace
+
+std::vector<std::uint8_t> ReadToolInputFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw RV8ToolException("rv8tool: cannot open \"" + path + "\"");
     }
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-} // namespace
 
 RV8ExtractedImage ExtractRV8Image(const std::string& libraryPath, const std::string& name) {
     TRV8Library library;
@@ -83,7 +83,7 @@ RV8VerifySummary VerifyRV8Library(const std::string& libraryPath) {
     TRV8Library library;
     library.LoadLibraryFile(libraryPath, true);
     RV8VerifySummary summary;
-    for (const RV8RecordInfo& record : WalkRV8Records(ReadWholeFile(libraryPath))) {
+    for (const RV8RecordInfo& record : WalkRV8Records(ReadToolInputFile(libraryPath))) {
         if (record.Shadowed) {
             continue; // the game never reaches it by name
         }

@@ -8,6 +8,9 @@
 
 // What rv8tool reads through the engine, opening the library file as the game does.
 
+// The file's bytes as they are; throws RV8ToolException when it cannot be opened.
+std::vector<std::uint8_t> ReadToolInputFile(const std::string& path);
+
 struct RV8ExtractedImage {
     std::uint16_t Width = 0;
     std::uint16_t Height = 0;
