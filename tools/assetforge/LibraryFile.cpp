@@ -1,44 +1,13 @@
 #include "LibraryFile.h"
 
 #include "RV8Lib.h"
+#include "RV8RecordWalk.h"
 
 #include <QFile>
 #include <QSaveFile>
 #include <stdexcept>
 
 namespace LibraryFile {
-namespace {
-
-std::uint32_t Read32(const QByteArray& bytes, qsizetype at) {
-    auto byte = [&](qsizetype i) {
-        return static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[at + i]));
-    };
-    return byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24;
-}
-
-// Names of the records in file order, walking the record lengths.
-std::vector<std::string> RecordNames(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read " + path.toStdString());
-    const QByteArray bytes = file.readAll();
-    std::vector<std::string> names;
-    qsizetype at = TRV8Library::FirstRecord;
-    while (at + 18 <= bytes.size()) {
-        const int segments = static_cast<std::uint8_t>(bytes[at + 12]);
-        if (segments == 0 || at + 18 + 4 * segments > bytes.size())
-            throw std::runtime_error("damaged record in " + path.toStdString());
-        const std::uint32_t length = Read32(bytes, at + 18 + 4 * (segments - 1));
-        if (length == 0 ||
-            static_cast<std::uint64_t>(at) + length > static_cast<std::uint64_t>(bytes.size()))
-            throw std::runtime_error("damaged record in " + path.toStdString());
-        names.emplace_back(bytes.constData() + at, qstrnlen(bytes.constData() + at, 8));
-        at += length;
-    }
-    return names;
-}
-
-} // namespace
 
 void Write(const QString& path, const RV8Palette& palette,
            const std::vector<RV8WriterImage>& images) {
@@ -58,7 +27,15 @@ Contents Read(const QString& path) {
     const RV8FilePalette& filePalette = *library.FilePalette();
     for (int i = 0; i < 256; ++i)
         contents.Palette[i] = {filePalette[i].Red, filePalette[i].Green, filePalette[i].Blue};
-    for (const std::string& name : RecordNames(path)) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    const QByteArray bytes = file.readAll();
+    // In file order, every record: a repeated name shows up as an image that reads back wrong.
+    for (const RV8RecordInfo& record :
+         WalkRV8Records({reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                         static_cast<std::size_t>(bytes.size())})) {
+        const std::string& name = record.Name;
         TImageNode* node = library.AcquireImage(name);
         TRV8ImageData* surface = library.AcquireImageData(node);
         if (!surface)
