@@ -1,5 +1,6 @@
 #include "RV8SegmentEncoder.h"
 
+#include "RV8Banding.h"
 #include "RV8EscapeCoder.h"
 
 #include <algorithm>
@@ -13,10 +14,6 @@ constexpr std::size_t Unusable = std::numeric_limits<std::size_t>::max() / 2;
 
 // The four escape line codes decode alike; rotating them keeps every one of them in use.
 constexpr std::array<std::uint8_t, 4> EscapeCodes{1, 3, 4, 5};
-
-std::size_t PaddedWidth(std::uint16_t width) {
-    return (static_cast<std::size_t>(width) + 3) & ~std::size_t{3};
-}
 
 // Copy codes 8 to 255 for a prefix of Length pixels (at least 8): as few codes as possible.
 void EmitPrefixCopies(std::size_t length, std::vector<std::uint8_t>& out) {
@@ -93,7 +90,7 @@ RV8EncodedSegment RV8SegmentEncoder::Encode(RV8Coding coding) const {
 
 RV8EncodedSegment RV8SegmentEncoder::Uncoded() const {
     RV8EncodedSegment result;
-    const std::size_t stride = PaddedWidth(Width);
+    const std::size_t stride = RV8Banding::LineBytes(Width);
     result.Data.assign(stride * Lines, 0);
     for (std::size_t k = 0; k < Lines; ++k) {
         std::copy_n(Row(k), Width, result.Data.begin() + static_cast<std::ptrdiff_t>(k * stride));
