@@ -217,13 +217,16 @@ void TRV8Image::DisplayOn(RV8Device& dc, TPoint origin, TRV8BitmapInfo& bitmapIn
         return;
     const auto lineBytes = static_cast<std::int32_t>(RV8Banding::LineBytes(Width));
     bitmapInfo.biWidth = Width;
+    const auto linesPerSegment =
+        static_cast<std::int32_t>(RV8Banding::LinesPerSegment(Width, Height));
     std::int32_t remaining = Height;
     for (auto& segment : Segments) {
         if (segment->Flags & RV8SegmentFlags::Showing)
             continue;
         segment->Flags |= RV8SegmentFlags::Showing;
-        const auto lines =
-            static_cast<std::int32_t>(RV8Banding::SegmentLines(Width, Height, segment->Index));
+        // Every band has the same line count but the last, which has what is left.
+        const std::int32_t lines =
+            IntMin(linesPerSegment, Height - segment->Index * linesPerSegment);
         bitmapInfo.biHeight = lines;
         bitmapInfo.biSizeImage = static_cast<std::uint32_t>(lineBytes * lines);
         remaining -= lines;

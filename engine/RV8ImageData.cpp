@@ -161,9 +161,9 @@ int TRV8ImageData::Display(RV8Device& dc, TPoint destPoint, const TRect& sourceR
     int result = 0;
     const auto lines = static_cast<std::int32_t>(linesPerSegment_);
     for (std::uint32_t i = 0; i < SegmentCount(); ++i) {
-        const auto bandLines =
-            static_cast<std::int32_t>(RV8Banding::SegmentLines(Width, Height, i));
+        // Every band has the same line count but the last, which has what is left.
         const std::int32_t bandBottom = Height - static_cast<std::int32_t>(i) * lines;
+        const std::int32_t bandLines = IntMin(lines, bandBottom);
         const TRect band{0, bandBottom - bandLines, Width, bandBottom};
         const TRect piece = IntersectRect(band, sourceRect);
         if (piece.IsEmpty())
