@@ -43,12 +43,12 @@ std::uint8_t* TRV8ImageData::StartLine(std::int32_t x, std::int32_t y) {
     const std::uint32_t memoryLine = static_cast<std::uint32_t>(Height - 1 - y);
     const std::uint32_t index = memoryLine / linesPerSegment_;
     std::uint8_t* pixels = nullptr;
-    try {
-        if (index >= SegmentCount())
-            throw RV8Exception("no segment");
-        pixels = (*segments_)[index]->Lock();
-    } catch (...) {
-        pixels = nullptr;
+    if (index < SegmentCount()) {
+        try {
+            pixels = (*segments_)[index]->Lock();
+        } catch (...) {
+            // Whatever kept the segment from being read, the caller learns it as a failed lock.
+        }
     }
     if (!pixels)
         throw RV8Exception("StartLine: Lock failed");
