@@ -1,0 +1,3 @@
+#include "BooksManager.h"
+
+void ShowBooksManager(QWidget*, PhraseBookCatalogue&, const DialogServices&) {}
