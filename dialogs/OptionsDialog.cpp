@@ -1,0 +1,242 @@
+#include "OptionsDialog.h"
+
+#include "BooksManager.h"
+#include "FontPreview.h"
+#include "KelHTMLHelp.h"
+#include "PhraseBookCatalogue.h"
+#include "PhraseEditor.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+namespace {
+
+constexpr int HelpTopic = 3;
+
+QString Plain(QString caption) {
+    return caption.remove(QLatin1Char('&')).remove(QStringLiteral("...")).trimmed();
+}
+
+template <class W> W* Place(W* widget, const char* name, int x, int y, int w = 0, int h = 0) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (w > 0)
+        widget->setGeometry(x, y, w, h);
+    else {
+        widget->adjustSize();
+        widget->move(x, y);
+    }
+    return widget;
+}
+
+QPushButton* Button(const QString& caption, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setAccessibleName(Plain(caption));
+    return button;
+}
+
+} // namespace
+
+TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const OptionsServices& services,
+                         QWidget* parent)
+    : QDialog(parent), ManageBooks(::ShowBooksManager), EditBook(::EditPhrases),
+      services_(services) {
+    setWindowTitle(QStringLiteral("Vexlet Options"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    QFont dialogFont(QStringLiteral("Arial"));
+    dialogFont.setPixelSize(12);
+    setFont(dialogFont);
+    setFixedSize(394, 410);
+    CreateControls();
+
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             rbLevel[0], rbLevel[1], rbLevel[2], rbLevel[3], rbTime[0], rbTime[1], rbTime[2],
+             rbTime[3], rbTime[4], lstBooks, cmdEditBook, cmdBookOps})
+        control->setEnabled(!inRound);
+    lblOptInfo->setVisible(inRound);
+    if (values.Level >= 0 && values.Level < int(rbLevel.size()))
+        rbLevel[size_t(values.Level)]->setChecked(true);
+    if (values.TimeLimit >= 0 && values.TimeLimit < int(rbTime.size()))
+        rbTime[size_t(values.TimeLimit)]->setChecked(true);
+    edit_ = values;
+    ShowFontInfo();
+    ShowBookList();
+    booksChanged_ = false;
+}
+
+void TDlgOptions::CreateControls() {
+    gbxLevel = Place(new QGroupBox(QStringLiteral(" Difficulty level "), this), "gbxLevel", 16, 12,
+                     361, 69);
+    const char* levelNames[] = {"rbLevel0", "rbLevel1", "rbLevel2", "rbLevel3"};
+    const QString levelCaptions[] = {QStringLiteral("&Easy"), QStringLiteral("&Medium"),
+                                     QStringLiteral("&Difficult"), QStringLiteral("E&xpert")};
+    const int levelX[] = {20, 96, 188, 272};
+    for (int tag = 0; tag < 4; ++tag) {
+        auto* button = Place(new QRadioButton(levelCaptions[tag], gbxLevel), levelNames[tag],
+                             levelX[tag], 32, 73, 17);
+        button->setAccessibleName(QStringLiteral("Level ") + Plain(levelCaptions[tag]));
+        connect(button, &QRadioButton::clicked, this, [this, tag] { rbLevelClick(tag); });
+        rbLevel[size_t(tag)] = button;
+    }
+
+    gbxTime =
+        Place(new QGroupBox(QStringLiteral(" Time limit "), this), "gbxTime", 16, 84, 361, 81);
+    const char* timeNames[] = {"rbTime0", "rbTime1", "rbTime2", "rbTime3", "rbTime4"};
+    const QString timeCaptions[] = {QStringLiteral("&No limit"), QStringLiteral("&2 minutes"),
+                                    QStringLiteral("&4 minutes"), QStringLiteral("&6 minutes"),
+                                    QStringLiteral("&8 minutes")};
+    const QPoint timeAt[] = {{20, 24}, {20, 48}, {104, 48}, {188, 48}, {272, 48}};
+    for (int tag = 0; tag < 5; ++tag) {
+        auto* button = Place(new QRadioButton(timeCaptions[tag], gbxTime), timeNames[tag],
+                             timeAt[tag].x(), timeAt[tag].y(), 73, 17);
+        button->setAccessibleName(QStringLiteral("Time limit ") + Plain(timeCaptions[tag]));
+        connect(button, &QRadioButton::clicked, this, [this, tag] { rbTimeClick(tag); });
+        rbTime[size_t(tag)] = button;
+    }
+
+    gbxFont = Place(new QGroupBox(QStringLiteral(" Font "), this), "gbxFont", 16, 168, 361, 85);
+    cmdFont = Place(Button(QStringLiteral("Select &Font..."), gbxFont), "cmdFont", 12, 24, 121, 25);
+    connect(cmdFont, &QPushButton::clicked, this, &TDlgOptions::cmdFontClick);
+    pbxMain = Place(new TFontPreviewBox(gbxFont), "pbxMain", 148, 12, 201, 44);
+    pbxMain->setAccessibleName(QStringLiteral("Font preview"));
+    lblCurrentFont = Place(new QLabel(QStringLiteral("Current font:"), gbxFont), "lblCurrentFont",
+                           12, 60, 337, 15);
+    lblCurrentFont->setAlignment(Qt::AlignCenter);
+    lblCurrentFont->setAutoFillBackground(true);
+    QPalette white = lblCurrentFont->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    lblCurrentFont->setPalette(white);
+
+    gbxPhrasebook =
+        Place(new QGroupBox(QStringLiteral(" Phrases "), this), "gbxPhrasebook", 16, 256, 361, 109);
+    lstBooks = new QComboBox(gbxPhrasebook);
+    lstBooks->setEditable(false);
+    lstBooks->setAccessibleName(QStringLiteral("Use this phrasebook"));
+    Place(lstBooks, "lstBooks", 16, 42, 193, 23);
+    connect(lstBooks, &QComboBox::activated, this, &TDlgOptions::lstBooksChange);
+    lblSelectBook = Place(new QLabel(QStringLiteral("&Use this phrasebook:"), gbxPhrasebook),
+                          "lblSelectBook", 16, 24);
+    lblSelectBook->setBuddy(lstBooks);
+    cmdEditBook = Place(Button(QStringLiteral("Edit &Phrases..."), gbxPhrasebook), "cmdEditBook",
+                        224, 40, 121, 25);
+    connect(cmdEditBook, &QPushButton::clicked, this, &TDlgOptions::cmdEditBookClick);
+    cmdBookOps = Place(Button(QStringLiteral("Phrasebook &Operations..."), gbxPhrasebook),
+                       "cmdBookOps", 16, 72, 157, 25);
+    connect(cmdBookOps, &QPushButton::clicked, this, &TDlgOptions::cmdBookOpsClick);
+    Label1 = Place(new QLabel(QStringLiteral("(Create, Rename, Delete)"), gbxPhrasebook), "Label1",
+                   180, 82);
+
+    lblOptInfo =
+        Place(new QLabel(QStringLiteral("NB: Most options can only be set when a game is not in "
+                                        "progress."),
+                         this),
+              "lblOptInfo", 16, 374, 178, 30);
+    lblOptInfo->setWordWrap(true);
+    lblOptInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    cmdClose = Place(Button(QStringLiteral("Close"), this), "cmdClose", 256, 376, 121, 25);
+    cmdClose->setDefault(true);
+    connect(cmdClose, &QPushButton::clicked, this, &TDlgOptions::cmdCloseClick);
+
+    // Tab order: level, time limit, phrases, font, Close.
+    QWidget* order[] = {rbLevel[0],  rbLevel[1], rbLevel[2], rbLevel[3], rbTime[0],
+                        rbTime[1],   rbTime[2],  rbTime[3],  rbTime[4],  lstBooks,
+                        cmdEditBook, cmdBookOps, cmdFont,    cmdClose};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    // F1 opens the dialog's help topic wherever the focus is.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TDlgOptions::FormKeyDown);
+}
+
+int TDlgOptions::Result(OptionsValues& values) const {
+    return ApplyOptionsEdits(values, edit_, booksChanged_);
+}
+
+void TDlgOptions::rbLevelClick(int tag) {
+    edit_.Level = tag;
+}
+
+void TDlgOptions::rbTimeClick(int tag) {
+    edit_.TimeLimit = tag;
+}
+
+void TDlgOptions::cmdFontClick() {
+    FontChoice choice{edit_.FontName, edit_.FontSize, edit_.FontBold};
+    if (!ChooseFont || !ChooseFont(this, choice))
+        return;
+    edit_.FontName = choice.Name;
+    edit_.FontSize = choice.Size;
+    edit_.FontBold = choice.Bold;
+    ShowFontInfo();
+}
+
+void TDlgOptions::lstBooksChange(int index) {
+    services_.Catalogue.SetCurrentBook(index);
+    booksChanged_ = true;
+}
+
+void TDlgOptions::cmdBookOpsClick() {
+    if (ManageBooks)
+        ManageBooks(this, services_.Catalogue, services_.Dialogs);
+    booksChanged_ = true;
+    ShowBookList();
+}
+
+void TDlgOptions::cmdEditBookClick() {
+    const PhraseBookCatalogue& catalogue = services_.Catalogue;
+    const QString fileName =
+        catalogue.Entry(catalogue.CurrentBook()).File() + QStringLiteral(".dat");
+    if (EditBook && EditBook(this, services_.DatFolder, fileName, services_.Dialogs))
+        booksChanged_ = true;
+}
+
+void TDlgOptions::cmdCloseClick() {
+    accept();
+}
+
+void TDlgOptions::FormKeyDown() {
+    if (services_.Dialogs.Help)
+        services_.Dialogs.Help->ShowContext(HelpTopic);
+}
+
+void TDlgOptions::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TDlgOptions::ShowFontInfo() {
+    lblCurrentFont->setText(CurrentFontText(edit_.FontName, edit_.FontBold, edit_.FontSize));
+    QFont preview(edit_.FontName);
+    preview.setPointSize(edit_.FontSize);
+    preview.setBold(edit_.FontBold);
+    pbxMain->SetPreviewFont(preview);
+}
+
+void TDlgOptions::ShowBookList() {
+    const PhraseBookCatalogue& catalogue = services_.Catalogue;
+    const QSignalBlocker quiet(lstBooks);
+    lstBooks->clear();
+    for (const BookEntry& entry : catalogue.BookCatalogue())
+        lstBooks->addItem(entry.Name());
+    lstBooks->setCurrentIndex(catalogue.CurrentBook());
+}
+
+int ShowOptions(QWidget* parent, bool inRound, OptionsValues& values,
+                const OptionsServices& services) {
+    TDlgOptions dialog(inRound, values, services, parent);
+    dialog.exec();
+    return dialog.Result(values);
+}
