@@ -14,6 +14,7 @@
 #include <optional>
 
 class IniFile;
+struct OptionsValues;
 class PhraseBookCatalogue;
 class PhraseLoader;
 class QFrame;
@@ -129,6 +130,9 @@ private:
     void FixClientSize(const QSize& client);
     void FormResize();
     void AwaitRestoredSize();
+
+    // Applies the change flags of the Options dialog.
+    void ApplyOptions(int flags, const OptionsValues& values);
 
     // Round flow.
     void SetLevel(int level);

@@ -109,13 +109,6 @@ void TFormVexlet::UseHintButtonClick() {
     AdvanceColumn();
 }
 
-void TFormVexlet::OptionsButtonClick() {
-    // The round clock stands still while the Options dialog is open, and runs on afterwards
-    // whatever the dialog did.
-    roundClock_.SetPaused(true);
-    roundClock_.SetPaused(false);
-}
-
 void TFormVexlet::HelpButtonClick() {
     if (services_.Help)
         services_.Help->ShowContext(1);

@@ -5,6 +5,8 @@
 #include <functional>
 
 class Prompts;
+struct OptionsServices;
+struct OptionsValues;
 class QWidget;
 class RandomSource;
 class ScreenDepth;
@@ -27,6 +29,10 @@ struct GameServices {
     bool* ShowSplash = nullptr;
     // Shows the About screen as a splash; empty while there is none.
     std::function<void(QWidget* owner)> ShowAbout = {};
+    // Shows the Options dialog and returns its change flags; empty: the game's own dialog.
+    std::function<int(QWidget* owner, bool inRound, OptionsValues& values,
+                      const OptionsServices& services)>
+        ShowOptions = {};
     // Whether Caps Lock is toggled on (the version label shows only then, when maximized).
     std::function<bool()> CapsLockOn = {};
     // Test hook: told of things a test cannot see on a headless screen (the caption once the

@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "AboutScreen.h"
 #include "CapsLockState.h"
 #include "FormVexlet.h"
 #include "KelException.h"
@@ -128,6 +129,16 @@ int RunVexlet(QApplication& app) {
     services.Sound = &sound;
     services.Help = help.get();
     services.ShowSplash = &showSplash;
+    AboutServices about;
+    about.ShowSplash = &showSplash;
+    about.EmblemFile = paths.ProgramFolder + QStringLiteral("vexlet.png");
+    about.WebAddress = MakerWebAddress;
+    about.Help = help.get();
+    services.ShowAbout = [&about, reporting](QWidget* owner) {
+        if (reporting)
+            ReportLine(QStringLiteral("about shown"));
+        ShowAbout(owner, about);
+    };
     services.CapsLockOn = CapsLockToggledOn;
     if (reporting)
         services.Report = ReportLine;

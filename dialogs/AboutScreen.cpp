@@ -1,0 +1,297 @@
+#include "AboutScreen.h"
+
+#include "KelHTMLHelp.h"
+#include "platform/RandomSource.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QUrl>
+
+const QString MakerWebAddress = QStringLiteral("www.kelsoftware.example");
+
+const std::array<QString, 4> TDlgAbout::HomeLines = {
+    QStringLiteral("New phrasebooks to download, free of charge"),
+    QStringLiteral("Home of Vexlet and our other word games"),
+    QStringLiteral("Tips from players who beat the Expert clock"),
+    QStringLiteral("Send us your own phrases for the next release"),
+};
+
+const std::array<QColor, 6> TDlgAbout::HomeColours = {
+    QColor(0, 0, 0),   QColor(128, 0, 0), QColor(0, 0, 128),
+    QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0),
+};
+
+namespace {
+
+constexpr int HelpTopic = 2;
+
+// A rounded rectangle with a black outline, as the screen's coloured panels are drawn.
+class RoundedShape : public QWidget {
+public:
+    RoundedShape(const QColor& fill, QWidget* parent) : QWidget(parent), fill_(fill) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::black);
+        painter.setBrush(fill_);
+        const int radius = std::min(width(), height()) / 4;
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+    }
+
+private:
+    QColor fill_;
+};
+
+QFont ArialFont(int pixels, bool bold = false) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+template <class W> W* Place(W* widget, const char* name, int x, int y, int w = 0, int h = 0) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (w > 0) {
+        widget->setGeometry(x, y, w, h);
+    } else {
+        widget->adjustSize();
+        widget->move(x, y);
+    }
+    return widget;
+}
+
+QLabel* Label(const QString& text, QWidget* parent, const QFont& font,
+              Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    label->setAccessibleName(text);
+    return label;
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}
+
+} // namespace
+
+TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    if (parent)
+        setWindowIcon(parent->windowIcon());
+    setFont(ArialFont(12));
+    setFixedSize(427, 278);
+    setMouseTracking(true);
+    CreateControls();
+
+    // FormCreate.
+    lblVersion->setText(QStringLiteral("3.7"));
+    lblVersion->adjustSize();
+    chkShowScreen->setChecked(services_.ShowSplash ? *services_.ShowSplash : true);
+    setWindowTitle(QStringLiteral("Vexlet: About"));
+    if (!services_.Random) {
+        ownRandom_ = std::make_unique<SeededRandom>(SeededRandom::FromClock());
+        services_.Random = ownRandom_.get();
+    }
+    NextHomeLine();
+    tmrFlash->start();
+}
+
+TDlgAbout::~TDlgAbout() = default;
+
+void TDlgAbout::CreateControls() {
+    // Pointer moves over the frame reach the dialog's background, which ends the highlight.
+    Bevel1 = Place(new QFrame(this), "Bevel1", 7, 8, 413, 233);
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    ProgramIcon = Place(new QLabel(this), "ProgramIcon", 20, 20, 65, 57);
+    ProgramIcon->setPixmap(QPixmap(services_.EmblemFile));
+    ProgramIcon->setScaledContents(true);
+    ProgramIcon->setAccessibleName(QStringLiteral("Vexlet emblem"));
+
+    QFont title(QStringLiteral("Times New Roman"));
+    title.setPixelSize(48);
+    title.setBold(true);
+    ProductName =
+        Place(Label(QStringLiteral("Vexlet"), this, title), "ProductName", 156, 20, 152, 55);
+    lblVersion = Place(Label(QStringLiteral("3.7"), this, ArialFont(11)), "lblVersion", 288, 67);
+    lblVersion->setAccessibleName(QStringLiteral("Version"));
+
+    Label2 = Place(Label(QStringLiteral("Visit KEL! Software on the web at"), this,
+                         ArialFont(16, true), Qt::AlignCenter),
+                   "Label2", 42, 99, 342, 19);
+    SetTextColour(Label2, Qt::red);
+
+    Shape1 = Place(new RoundedShape(Qt::yellow, this), "Shape1", 20, 123, 76, 37);
+    Shape2 = Place(new RoundedShape(Qt::yellow, this), "Shape2", 333, 123, 76, 37);
+    Shape3 = Place(new RoundedShape(Qt::white, this), "Shape3", 98, 129, 233, 25);
+    Label3 = Place(Label(QStringLiteral("Come by for a visit!"), this, font(), Qt::AlignCenter),
+                   "Label3", 31, 126, 52, 30);
+    Label3->setWordWrap(true);
+    Label8 = Place(Label(QStringLiteral("Lots to see and do!"), this, font(), Qt::AlignCenter),
+                   "Label8", 338, 126, 64, 30);
+    Label8->setWordWrap(true);
+
+    lblURL = Place(Label(services_.WebAddress, this, ArialFont(16, true), Qt::AlignCenter),
+                   "lblURL", 101, 132, 224, 19);
+    lblURL->setCursor(Qt::PointingHandCursor);
+    lblURL->setAccessibleName(QStringLiteral("Web address ") + services_.WebAddress);
+    lblURL->setFocusPolicy(Qt::TabFocus); // so the link can be followed from the keyboard too
+
+    lblHomeOf = Place(Label(QString(), this, ArialFont(16, true), Qt::AlignCenter), "lblHomeOf", 16,
+                      172, 397, 19);
+    lblCredit =
+        Place(Label(QStringLiteral("Made by KEL! Software"), this, ArialFont(11), Qt::AlignCenter),
+              "lblCredit", 156, 204);
+    lblNotice = Place(Label(QStringLiteral("Vexlet comes without warranty of any kind. "
+                                           "Have fun!"),
+                            this, ArialFont(11), Qt::AlignCenter),
+                      "lblNotice", 42, 220, 343, 14);
+
+    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 340, 248, 75, 25);
+    cmdOK->setDefault(true);
+    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    chkShowScreen = new QCheckBox(QStringLiteral("Show this window each time Vexlet starts"), this);
+    chkShowScreen->setFont(ArialFont(11));
+    chkShowScreen->setAccessibleName(chkShowScreen->text());
+    Place(chkShowScreen, "chkShowScreen", 4, 261, 229, 17);
+    connect(chkShowScreen, &QCheckBox::clicked, this, &TDlgAbout::chkShowScreenClick);
+
+    setTabOrder(cmdOK, chkShowScreen);
+    setTabOrder(chkShowScreen, lblURL);
+
+    tmrFlash = new QTimer(this);
+    tmrFlash->setObjectName(QStringLiteral("tmrFlash"));
+    tmrFlash->setInterval(FlashIntervalMs);
+    connect(tmrFlash, &QTimer::timeout, this, &TDlgAbout::NextHomeLine);
+
+    // Every label and panel takes its own pointer moves: only the link and the bare background
+    // change the highlight.
+    for (QWidget* child : std::initializer_list<QWidget*>{
+             ProgramIcon, ProductName, lblVersion, Label2, Shape1, Shape2, Shape3, Label3, Label8,
+             lblURL, lblHomeOf, lblCredit, lblNotice, cmdOK, chkShowScreen}) {
+        child->setMouseTracking(true);
+        child->installEventFilter(this);
+    }
+
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, &TDlgAbout::FormKeyDown);
+}
+
+void TDlgAbout::SetLinkHighlight(bool on) {
+    if (on == linkHighlighted_)
+        return;
+    linkHighlighted_ = on;
+    QFont font = lblURL->font();
+    font.setBold(true);
+    font.setUnderline(on);
+    lblURL->setFont(font);
+    SetTextColour(lblURL, on ? QColor(0, 0, 255) : QColor(0, 0, 0));
+}
+
+void TDlgAbout::NextHomeLine() {
+    const int i = (flashTag_ + 1) % int(HomeLines.size());
+    lblHomeOf->setText(HomeLines[size_t(i)]);
+    lblHomeOf->setAccessibleName(HomeLines[size_t(i)]);
+    SetTextColour(lblHomeOf,
+                  HomeColours[size_t(services_.Random->Random(int(HomeColours.size())))]);
+    flashTag_ = i;
+}
+
+void TDlgAbout::lblURLClick() {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    // The cursor comes back whatever the desktop makes of the address.
+    struct RestoreCursor {
+        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+    } restore;
+    const QUrl url = QUrl::fromUserInput(lblURL->text());
+    try {
+        if (services_.OpenUrl)
+            services_.OpenUrl(url);
+        else
+            QDesktopServices::openUrl(url);
+    } catch (...) {
+        // Nothing is reported when the address cannot be opened.
+    }
+}
+
+void TDlgAbout::chkShowScreenClick() {
+    if (services_.ShowSplash)
+        *services_.ShowSplash = chkShowScreen->isChecked();
+}
+
+void TDlgAbout::FormKeyDown() {
+    if (services_.Help)
+        services_.Help->ShowContext(HelpTopic);
+}
+
+void TDlgAbout::keyPressEvent(QKeyEvent* event) {
+    // There is no cancel button: Esc does nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    // The link has the keyboard focus: Enter or Space follows it.
+    if (lblURL->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                               event->key() == Qt::Key_Space)) {
+        lblURLClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TDlgAbout::mouseMoveEvent(QMouseEvent* event) {
+    SetLinkHighlight(false);
+    QDialog::mouseMoveEvent(event);
+}
+
+bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == lblURL)
+            SetLinkHighlight(true);
+        return watched != cmdOK && watched != chkShowScreen;
+    }
+    if (watched == lblURL && event->type() == QEvent::MouseButtonPress)
+        return true;
+    if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        lblURL->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        lblURLClick();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TDlgAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Centred on the screen, splash or not.
+    if (const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void ShowAbout(QWidget* parent, const AboutServices& services) {
+    TDlgAbout dialog(services, parent);
+    dialog.exec();
+}
