@@ -94,7 +94,8 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFont(ArialFont(12));
@@ -113,6 +114,7 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
     }
     NextHomeLine();
     tmrFlash->start();
+    cmdOK->setFocus();
 }
 
 TDlgAbout::~TDlgAbout() = default;

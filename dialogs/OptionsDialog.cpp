@@ -3,6 +3,7 @@
 #include "BooksManager.h"
 #include "FontPreview.h"
 #include "KelHTMLHelp.h"
+#include "OptionsFrame.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseEditor.h"
 
@@ -36,6 +37,8 @@ template <class W> W* Place(W* widget, const char* name, int x, int y, int w = 0
 QPushButton* Button(const QString& caption, QWidget* parent) {
     auto* button = new QPushButton(caption, parent);
     button->setAccessibleName(Plain(caption));
+    // Enter always presses Close; Space presses the focused button.
+    button->setAutoDefault(false);
     return button;
 }
 
@@ -47,7 +50,8 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
       services_(services) {
     setWindowTitle(QStringLiteral("Vexlet Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     if (parent)
         setWindowIcon(parent->windowIcon());
     QFont dialogFont(QStringLiteral("Arial"));
@@ -65,6 +69,13 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
         rbLevel[size_t(values.Level)]->setChecked(true);
     if (values.TimeLimit >= 0 && values.TimeLimit < int(rbTime.size()))
         rbTime[size_t(values.TimeLimit)]->setChecked(true);
+    // The focus starts on the first control in tab order that the player can use.
+    if (!inRound && values.Level >= 0 && values.Level < int(rbLevel.size()))
+        rbLevel[size_t(values.Level)]->setFocus();
+    else if (!inRound)
+        rbLevel[0]->setFocus();
+    else
+        cmdFont->setFocus();
     edit_ = values;
     ShowFontInfo();
     ShowBookList();
@@ -72,8 +83,8 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
 }
 
 void TDlgOptions::CreateControls() {
-    gbxLevel = Place(new QGroupBox(QStringLiteral(" Difficulty level "), this), "gbxLevel", 16, 12,
-                     361, 69);
+    gbxLevel = Place(new TOptionsFrame(QStringLiteral(" Difficulty level "), this), "gbxLevel", 16,
+                     12, 361, 69);
     const char* levelNames[] = {"rbLevel0", "rbLevel1", "rbLevel2", "rbLevel3"};
     const QString levelCaptions[] = {QStringLiteral("&Easy"), QStringLiteral("&Medium"),
                                      QStringLiteral("&Difficult"), QStringLiteral("E&xpert")};
@@ -87,7 +98,7 @@ void TDlgOptions::CreateControls() {
     }
 
     gbxTime =
-        Place(new QGroupBox(QStringLiteral(" Time limit "), this), "gbxTime", 16, 84, 361, 81);
+        Place(new TOptionsFrame(QStringLiteral(" Time limit "), this), "gbxTime", 16, 84, 361, 81);
     const char* timeNames[] = {"rbTime0", "rbTime1", "rbTime2", "rbTime3", "rbTime4"};
     const QString timeCaptions[] = {QStringLiteral("&No limit"), QStringLiteral("&2 minutes"),
                                     QStringLiteral("&4 minutes"), QStringLiteral("&6 minutes"),
@@ -101,7 +112,7 @@ void TDlgOptions::CreateControls() {
         rbTime[size_t(tag)] = button;
     }
 
-    gbxFont = Place(new QGroupBox(QStringLiteral(" Font "), this), "gbxFont", 16, 168, 361, 85);
+    gbxFont = Place(new TOptionsFrame(QStringLiteral(" Font "), this), "gbxFont", 16, 168, 361, 85);
     cmdFont = Place(Button(QStringLiteral("Select &Font..."), gbxFont), "cmdFont", 12, 24, 121, 25);
     connect(cmdFont, &QPushButton::clicked, this, &TDlgOptions::cmdFontClick);
     pbxMain = Place(new TFontPreviewBox(gbxFont), "pbxMain", 148, 12, 201, 44);
@@ -114,8 +125,8 @@ void TDlgOptions::CreateControls() {
     white.setColor(QPalette::Window, Qt::white);
     lblCurrentFont->setPalette(white);
 
-    gbxPhrasebook =
-        Place(new QGroupBox(QStringLiteral(" Phrases "), this), "gbxPhrasebook", 16, 256, 361, 109);
+    gbxPhrasebook = Place(new TOptionsFrame(QStringLiteral(" Phrases "), this), "gbxPhrasebook", 16,
+                          256, 361, 109);
     lstBooks = new QComboBox(gbxPhrasebook);
     lstBooks->setEditable(false);
     lstBooks->setAccessibleName(QStringLiteral("Use this phrasebook"));
