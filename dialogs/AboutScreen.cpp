@@ -15,7 +15,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QUrl>
 
@@ -196,10 +195,6 @@ void TDlgAbout::CreateControls() {
         child->setMouseTracking(true);
         child->installEventFilter(this);
     }
-
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &TDlgAbout::FormKeyDown);
 }
 
 void TDlgAbout::SetLinkHighlight(bool on) {
@@ -250,6 +245,11 @@ void TDlgAbout::FormKeyDown() {
 }
 
 void TDlgAbout::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the dialog from whichever control has the focus, since none of them uses it.
+    if (event->key() == Qt::Key_F1) {
+        FormKeyDown();
+        return;
+    }
     // There is no cancel button: Esc does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QShortcut>
 
 namespace {
 
@@ -162,10 +161,6 @@ void TDlgOptions::CreateControls() {
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    // F1 opens the dialog's help topic wherever the focus is.
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    help->setContext(Qt::WindowShortcut);
-    connect(help, &QShortcut::activated, this, &TDlgOptions::FormKeyDown);
 }
 
 int TDlgOptions::Result(OptionsValues& values) const {
@@ -220,6 +215,11 @@ void TDlgOptions::FormKeyDown() {
 }
 
 void TDlgOptions::keyPressEvent(QKeyEvent* event) {
+    // F1 reaches the dialog from whichever control has the focus, since none of them uses it.
+    if (event->key() == Qt::Key_F1) {
+        FormKeyDown();
+        return;
+    }
     // There is no cancel button: Esc does nothing.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
