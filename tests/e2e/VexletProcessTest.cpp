@@ -3,6 +3,8 @@
 // standard error (messages there instead of message boxes, the caption once shown).
 #include "GameFixture.h"
 #include "platform/IniFile.h"
+#include "platform/Registry.h"
+#include "platform/SplashSetting.h"
 
 #include <QDeadlineTimer>
 #include <QProcess>
@@ -113,6 +115,7 @@ private slots:
     void killedCopyDoesNotBlockTheNextStart();
     void missingLibraryIsReportedAndNoWindowOpens();
     void unusableDataFolderIsNamed();
+    void aboutScreenGreetsUntilTurnedOff();
 };
 
 void VexletProcessTest::initTestCase() {
@@ -208,3 +211,21 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
 
 QTEST_GUILESS_MAIN(VexletProcessTest)
 #include "VexletProcessTest.moc"
+
+void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
+    Sandbox box;
+    QProcess* first = box.Start();
+    QVERIFY2(WaitForLine(first, QStringLiteral("about shown")), qPrintable(AllOutput(first)));
+    QVERIFY(Terminate(first));
+    const QString registryFile = Registry::FileNameIn(box.config);
+    const QByteArray stored = gamefixture::ReadFile(registryFile);
+    QVERIFY2(stored.contains("SplashScreen") && stored.contains("dword:00000001"), stored);
+
+    Registry registry(registryFile);
+    WriteSplashSetting(registry, false);
+    QProcess* next = box.Start();
+    QVERIFY2(WaitForLine(next, QStringLiteral("shown: ")), qPrintable(AllOutput(next)));
+    QTest::qWait(300); // the splash would follow the window at once
+    QVERIFY(Terminate(next));
+    QVERIFY(!AllOutput(next).contains(QStringLiteral("about shown")));
+}
