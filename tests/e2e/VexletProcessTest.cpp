@@ -209,8 +209,6 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
     QVERIFY(!said.contains(QStringLiteral("shown: ")));
 }
 
-QTEST_GUILESS_MAIN(VexletProcessTest)
-#include "VexletProcessTest.moc"
 
 void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
     Sandbox box;
@@ -229,3 +227,6 @@ void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
     QVERIFY(Terminate(next));
     QVERIFY(!AllOutput(next).contains(QStringLiteral("about shown")));
 }
+
+QTEST_GUILESS_MAIN(VexletProcessTest)
+#include "VexletProcessTest.moc"
