@@ -275,6 +275,11 @@ bool TDlgAbout::eventFilter(QObject* watched, QEvent* event) {
             SetLinkHighlight(true);
         return watched != cmdOK && watched != chkShowScreen;
     }
+    // From the keyboard the link shows its highlight while it has the focus.
+    if (watched == lblURL && event->type() == QEvent::FocusIn)
+        SetLinkHighlight(true);
+    if (watched == lblURL && event->type() == QEvent::FocusOut)
+        SetLinkHighlight(false);
     if (watched == lblURL && event->type() == QEvent::MouseButtonPress)
         return true;
     if (watched == lblURL && event->type() == QEvent::MouseButtonRelease &&
