@@ -137,10 +137,15 @@ QList<int> TFormPhrases::SelectedRows() const {
     return rows;
 }
 
-void TFormPhrases::SelectOnly(int row) {
-    const QModelIndex index = model_->index(row, 0);
-    lbxPhrases->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
-                                                             QItemSelectionModel::Rows);
+// Visibility is judged before the selection moves: the view would scroll to the new current
+// row on its own, to the nearest edge rather than to the top.
+void TFormPhrases::SelectAndShow(int row) {
+    lbxPhrases->LayoutNow();
+    const bool shown = lbxPhrases->ShowsRow(row);
+    lbxPhrases->selectionModel()->setCurrentIndex(
+        model_->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (!shown)
+        lbxPhrases->ScrollToTop(row);
 }
 
 void TFormPhrases::txtPhraseKeyDown() {
@@ -171,10 +176,7 @@ void TFormPhrases::cmdModifyClick() {
         return;
     model_->RemoveRows({caret.row()});
     const int row = model_->Add(phrase);
-    SelectOnly(row);
-    lbxPhrases->LayoutNow();
-    if (!lbxPhrases->ShowsRow(row))
-        lbxPhrases->ScrollToTop(row);
+    SelectAndShow(row);
     UpdateButtons();
 }
 
@@ -190,10 +192,7 @@ void TFormPhrases::cmdDeleteClick() {
     model_->RemoveRows(rows);
     const int row = PhraseEditorRules::RowAfterDelete(rows.last(), count, model_->rowCount());
     if (row >= 0) {
-        SelectOnly(row);
-        lbxPhrases->LayoutNow();
-        if (!lbxPhrases->ShowsRow(row))
-            lbxPhrases->ScrollToTop(row);
+        SelectAndShow(row);
     } else {
         lbxPhrases->selectionModel()->clear();
     }

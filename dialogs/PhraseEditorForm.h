@@ -69,7 +69,7 @@ private:
     void FormResize();
     void txtPhraseKeyDown();
     QList<int> SelectedRows() const;
-    void SelectOnly(int row);
+    void SelectAndShow(int row);
 
     QString datFolder_;
     QString bookFileName_;
