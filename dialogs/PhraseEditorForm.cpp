@@ -120,20 +120,25 @@ void TFormPhrases::FormShow() {
     UpdateButtons();
 }
 
+// Selection counts go by the selection's ranges: the model's own row list compares every
+// row with every range, far too slow for thousands of rows picked one by one.
 void TFormPhrases::UpdateButtons() {
-    const qsizetype selected = lbxPhrases->selectionModel()->selectedRows().size();
+    const QItemSelection selection = lbxPhrases->selectionModel()->selection();
+    bool one = !selection.isEmpty();
+    for (const QItemSelectionRange& range : selection)
+        one = one && range.top() == range.bottom() && range.top() == selection.first().top();
     cmdAdd->setEnabled(!BookNames::TrimBlanks(txtPhrase->text()).isEmpty());
-    cmdModify->setEnabled(selected == 1);
-    cmdDelete->setEnabled(selected >= 1);
+    cmdModify->setEnabled(one);
+    cmdDelete->setEnabled(!selection.isEmpty());
 }
 
 QList<int> TFormPhrases::SelectedRows() const {
     QList<int> rows;
-    const QModelIndexList selected = lbxPhrases->selectionModel()->selectedRows();
-    rows.reserve(selected.size());
-    for (const QModelIndex& index : selected)
-        rows.append(index.row());
+    for (const QItemSelectionRange& range : lbxPhrases->selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            rows.append(row);
     std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

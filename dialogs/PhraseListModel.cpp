@@ -1,7 +1,36 @@
 #include "PhraseListModel.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
+
+namespace {
+
+// A phrase as Before compares it: case folded, compared by UTF-16 units. Sorting by these
+// keys gives the order of Before without folding each phrase again at every comparison.
+std::u16string FoldedKey(const QString& phrase) {
+    std::u16string key;
+    key.reserve(static_cast<size_t>(phrase.size()));
+    for (qsizetype i = 0; i < phrase.size(); ++i) {
+        char32_t code = phrase[i].unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < phrase.size() &&
+            phrase[i + 1].isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(phrase[i].unicode(), phrase[i + 1].unicode());
+            ++i;
+        }
+        code = QChar::toCaseFolded(code);
+        if (QChar::requiresSurrogates(code)) {
+            key.push_back(QChar::highSurrogate(code));
+            key.push_back(QChar::lowSurrogate(code));
+        } else {
+            key.push_back(static_cast<char16_t>(code));
+        }
+    }
+    return key;
+}
+
+} // namespace
 
 bool PhraseListModel::Before(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
@@ -21,8 +50,16 @@ QVariant PhraseListModel::data(const QModelIndex& index, int role) const {
 
 void PhraseListModel::SetPhrases(QStringList phrases) {
     beginResetModel();
-    phrases_ = std::move(phrases);
-    std::stable_sort(phrases_.begin(), phrases_.end(), &PhraseListModel::Before);
+    std::vector<std::pair<std::u16string, qsizetype>> keyed;
+    keyed.reserve(static_cast<size_t>(phrases.size()));
+    for (qsizetype i = 0; i < phrases.size(); ++i)
+        keyed.emplace_back(FoldedKey(phrases[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    phrases_.clear();
+    phrases_.reserve(phrases.size());
+    for (const auto& entry : keyed)
+        phrases_.append(std::move(phrases[entry.second]));
     endResetModel();
 }
 

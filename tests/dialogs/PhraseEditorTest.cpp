@@ -221,6 +221,12 @@ void PhraseEditorTest::ListSortsWithoutRegardToCase() {
     model.SetPhrases({"banana", "Apple", "", "cherry", "apple pie", "  blank"});
     QCOMPARE(model.Phrases(),
              (QStringList{"", "  blank", "Apple", "apple pie", "banana", "cherry"}));
+    // Letters of any script, and characters beyond 16 bits, in the order Before gives.
+    PhraseListModel scripts;
+    const QStringList mixed{"ω", "É", "z", "\U0001F600 smile", "é", "Ω", "\uFFFD", "ß", "e", "Z"};
+    scripts.SetPhrases(mixed);
+    QVERIFY(std::is_sorted(scripts.Phrases().begin(), scripts.Phrases().end(),
+                           &PhraseListModel::Before));
     QCOMPARE(model.Add("BANANA"), 5); // after its equal
     QCOMPARE(model.Add("aardvark"), 2);
     QCOMPARE(model.Phrases(), (QStringList{"", "  blank", "aardvark", "Apple", "apple pie",
