@@ -21,8 +21,8 @@ constexpr int RowHeight = 15;
 
 TFormBooks::TFormBooks(PhraseBookCatalogue& catalogue, const DialogServices& services,
                        QWidget* parent, DeleteAsker askDelete)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       catalogue_(catalogue), services_(services), askDelete_(std::move(askDelete)) {
     if (!askDelete_) {
         THTMLHelp* help = services_.Help;

@@ -14,8 +14,9 @@ constexpr int HelpTopic = 4;
 
 TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp* help,
                          QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
     setWindowTitle(QStringLiteral("Delete Phrasebook?"));
     setFixedSize(356, 163);

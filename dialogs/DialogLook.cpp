@@ -36,10 +36,12 @@ void Apply(QWidget* window) {
     QFont font(QStringLiteral("Arial"));
     font.setPixelSize(12);
     window->setFont(font);
+    // Black where enabled; disabled controls keep the style's grey.
     QPalette palette = window->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, Qt::black);
     window->setPalette(palette);
 }
 

@@ -13,8 +13,9 @@ constexpr int HelpTopic = 5;
 } // namespace
 
 TDlgEdPhrase::TDlgEdPhrase(const QString& phrase, THTMLHelp* help, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
     setWindowTitle(QStringLiteral("Modify Phrase"));
     setFixedSize(425, 91);

@@ -49,8 +49,9 @@ void PhraseListView::ScrollToTop(int row) {
 
 TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const DialogServices& services,
                            QWidget* parent, PhraseModifier modify)
-    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
       datFolder_(std::move(datFolder)), bookFileName_(std::move(bookFileName)), services_(services),
       modify_(std::move(modify)) {
     if (!modify_) {
