@@ -107,6 +107,16 @@ struct HelpFile {
     }
 };
 
+// Tab from each control reaches the next one listed, and the last one comes back to the first.
+void VerifyTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, order[(i + 1) % order.size()]);
+    }
+}
+
 void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
@@ -136,7 +146,7 @@ private slots:
     void DeleteDialogAnswers();
     void EscLeavesTheManagerOpenEnterCloses();
     void HelpKeyOpensTopicFourWhereverTheFocusIs();
-    void EveryControlHasAnAccessibleName();
+    void ControlsAreNamedAndInTabOrder();
     void ShowBooksManagerDeletesThroughTheRealConfirmation();
 };
 
@@ -478,7 +488,7 @@ void BooksManagerTest::HelpKeyOpensTopicFourWhereverTheFocusIs() {
     QVERIFY(dialog.isVisible());
 }
 
-void BooksManagerTest::EveryControlHasAnAccessibleName() {
+void BooksManagerTest::ControlsAreNamedAndInTabOrder() {
     Books books;
     TFormBooks form(books.catalogue, books.services);
     TDlgDelBook dialog("Birds", "birds.dat", nullptr);
@@ -486,6 +496,8 @@ void BooksManagerTest::EveryControlHasAnAccessibleName() {
         for (QWidget* child : window->findChildren<QWidget*>())
             if (child->focusPolicy() != Qt::NoFocus || qobject_cast<QGroupBox*>(child))
                 QVERIFY2(!child->accessibleName().isEmpty(), child->metaObject()->className());
+    VerifyTabOrder({form.lstBooks, form.cmdRename, form.cmdDelete, form.cmdAdd, form.cmdClose});
+    VerifyTabOrder({dialog.chkDelFile, dialog.BitBtn1, dialog.BitBtn2});
 }
 
 // From the entry point: the real confirmation answers Yes with the box checked, and the book,

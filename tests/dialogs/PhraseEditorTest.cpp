@@ -82,6 +82,17 @@ void Select(TFormPhrases& form, const QList<int>& rows) {
                                    QItemSelectionModel::Select);
 }
 
+// Tab from each control reaches the next one listed, the last one the first again; disabled ones
+// are skipped when tabbing.
+void VerifyTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QWidget* next = order[i]->nextInFocusChain();
+        while (next->focusPolicy() == Qt::NoFocus)
+            next = next->nextInFocusChain();
+        QCOMPARE(next, order[(i + 1) % order.size()]);
+    }
+}
+
 void ShowActive(QWidget* window) {
     window->show();
     window->activateWindow();
@@ -117,7 +128,7 @@ private slots:
     void DeleteScrollsTheSelectionIntoView();
     void ModifyDialog_data();
     void ModifyDialog();
-    void EveryControlHasAnAccessibleName();
+    void ControlsAreNamedAndInTabOrder();
     void HelpKeyOpensTopicFive();
 
     void UnreadableBookIsReportedAndNotOpened();
@@ -486,7 +497,7 @@ void PhraseEditorTest::ModifyDialog() {
     QCOMPARE(stillOpen, !okEnabled);
 }
 
-void PhraseEditorTest::EveryControlHasAnAccessibleName() {
+void PhraseEditorTest::ControlsAreNamedAndInTabOrder() {
     Book book("");
     TFormPhrases form(book.datFolder, "book.dat", book.services);
     TDlgEdPhrase dialog("a cat", nullptr);
@@ -494,6 +505,9 @@ void PhraseEditorTest::EveryControlHasAnAccessibleName() {
         for (QWidget* child : window->findChildren<QWidget*>())
             if (child->focusPolicy() != Qt::NoFocus || qobject_cast<QGroupBox*>(child))
                 QVERIFY2(!child->accessibleName().isEmpty(), child->metaObject()->className());
+    VerifyTabOrder({form.cmdAdd, form.txtPhrase, form.lbxPhrases, form.cmdModify, form.cmdDelete,
+                    form.cmdOkay, form.cmdCancel});
+    VerifyTabOrder({dialog.cmdOK, dialog.cmdCancel, dialog.txtPhrase});
 }
 
 void PhraseEditorTest::HelpKeyOpensTopicFive() {
