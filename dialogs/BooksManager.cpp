@@ -1,3 +1,12 @@
 #include "BooksManager.h"
 
-void ShowBooksManager(QWidget*, PhraseBookCatalogue&, const DialogServices&) {}
+#include "BooksManagerForm.h"
+#include "DialogLook.h"
+
+void ShowBooksManager(QWidget* parent, PhraseBookCatalogue& catalogue,
+                      const DialogServices& services) {
+    TFormBooks form(catalogue, services, parent);
+    form.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    DialogLook::CentreOnScreen(&form);
+    form.exec();
+}

@@ -127,7 +127,7 @@ QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& 
 
 int PhraseBookCatalogue::AddBook(const QString& name) {
     BookEntry entry;
-    entry.BookName = BookEntry::ToBookName(name);
+    entry.SetName(name);
     entry.BookFile = NewBookFileName(entry.BookName);
     const int index = BookCount();
     books_.push_back(entry);
@@ -139,7 +139,7 @@ bool PhraseBookCatalogue::RenameBook(int index, const QString& name) {
     if (!CanRenameBook(index))
         return false;
     BookEntry& entry = books_[static_cast<size_t>(index)];
-    entry.BookName = BookEntry::ToBookName(name);
+    entry.SetName(name);
     settingsFile_.WriteString(Section, BookKey(index), StoredValue(name, entry.BookFile));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/Prompts.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -43,4 +44,20 @@ bool DialogPrompts::Input(QWidget* parent, const QString& caption, const QString
     if (accepted)
         value = text;
     return accepted;
+}
+
+bool DialogPrompts::LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
+                                 QString& value, int maxLength) {
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    // The box has no length setting of its own; its line edit does.
+    if (auto* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
 }

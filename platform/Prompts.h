@@ -18,6 +18,15 @@ public:
     // One-line input; returns false when cancelled.
     virtual bool Input(QWidget* parent, const QString& caption, const QString& prompt,
                        QString& value) = 0;
+    // One-line input that takes at most maxLength characters. Boxes that cannot limit typing
+    // cut the answer instead.
+    virtual bool LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
+                              QString& value, int maxLength) {
+        const bool accepted = Input(parent, caption, prompt, value);
+        if (accepted)
+            value.truncate(maxLength);
+        return accepted;
+    }
 };
 
 // The real dialogs (QMessageBox, QInputDialog), captioned with the application title.
@@ -27,4 +36,6 @@ public:
     Answer Question(QWidget* parent, Kind kind, const QString& text) override;
     bool Input(QWidget* parent, const QString& caption, const QString& prompt,
                QString& value) override;
+    bool LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
+                      QString& value, int maxLength) override;
 };

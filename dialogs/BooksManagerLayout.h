@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+// Where the phrasebook manager's controls stand for a given client size. The group box follows
+// every window edge and the list every group box edge; Rename and Delete follow the bottom and
+// keep their centres at the same share of the group box's width; Close follows the bottom
+// right corner. Controls inside the group box are placed relative to it.
+struct BooksManagerLayout {
+    static constexpr QSize DesignClient{234, 287};
+
+    QRect fraName;
+    QRect cmdAdd;
+    QRect lstBooks;
+    QRect cmdRename;
+    QRect cmdDelete;
+    QRect cmdClose;
+
+    static BooksManagerLayout At(QSize client);
+};

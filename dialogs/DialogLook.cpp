@@ -1,0 +1,69 @@
+#include "DialogLook.h"
+
+#include "presentation/KelHTMLHelp.h"
+
+#include <QAbstractItemView>
+#include <QFont>
+#include <QKeySequence>
+#include <QPalette>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+namespace {
+
+class FixedRowDelegate final : public QStyledItemDelegate {
+public:
+    FixedRowDelegate(int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(rowHeight_);
+        return size;
+    }
+
+private:
+    int rowHeight_;
+};
+
+} // namespace
+
+namespace DialogLook {
+
+void Apply(QWidget* window) {
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(12);
+    window->setFont(font);
+    // Black where enabled; disabled controls keep the style's grey.
+    QPalette palette = window->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(group, role, Qt::black);
+    window->setPalette(palette);
+}
+
+void InstallHelpKey(QWidget* window, THTMLHelp* help, int topic) {
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    key->setContext(Qt::WindowShortcut);
+    QObject::connect(key, &QShortcut::activated, window, [help, topic] {
+        if (help)
+            help->ShowContext(topic);
+    });
+}
+
+void SetRowHeight(QAbstractItemView* list, int rowHeight) {
+    list->setItemDelegate(new FixedRowDelegate(rowHeight, list));
+}
+
+void CentreOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - window->rect().center());
+}
+
+} // namespace DialogLook

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QList>
+#include <QStringList>
+
+// The phrase editor's list: every line of a book, kept in alphabetical order with letter case
+// ignored. A new phrase goes straight to its place (after any equal ones), so the list is sorted
+// once when filled and never again; that keeps adding and deleting instant in large books.
+class PhraseListModel final : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    // The order of the list: a before b, letter case ignored.
+    static bool Before(const QString& a, const QString& b);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    void SetPhrases(QStringList phrases);
+    const QStringList& Phrases() const { return phrases_; }
+
+    // Inserts phrase at its sorted place and returns its row.
+    int Add(const QString& phrase);
+    // Removes the given rows (ascending, no repeats).
+    void RemoveRows(const QList<int>& ascendingRows);
+
+private:
+    QStringList phrases_;
+};
