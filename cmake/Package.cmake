@@ -22,9 +22,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tovingames.com/vexlet/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The summary above is the synopsis line; this is the long description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "word puzzle: rebuild scrambled sayings letter by letter
-Vexlet scrambles a well-known saying across a board of letter columns. Each
+    "Vexlet scrambles a well-known saying across a board of letter columns. Each
 column holds the saying's own letter among decoy letters, and the player
 rebuilds the saying by choosing the right letter of each column, with the
 keyboard or the mouse.
