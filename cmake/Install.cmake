@@ -1,25 +1,36 @@
-# The install lays out the same program folder as the build tree: the executable with the image
-# library, help, sound, phrasebook seed and pictures beside it. The build-time forges stay out.
+# The install follows the file-system hierarchy: the game in games/, its shipped files in
+# share/vexlet/ (the game finds them as ../share/vexlet beside its own folder), the menu entry,
+# metainfo, icons, manual page and documents where desktops and packagers look for them.
+# Component "game" is the player's package; rv8tool, a tool for art makers, is its own component.
 include(GNUInstallDirs)
-set(VEXLET_INSTALL_PROGRAM_DIR ${CMAKE_INSTALL_LIBDIR}/vexlet)
+set(VEXLET_INSTALL_BINDIR games CACHE STRING
+    "Folder of the game's executable under the prefix; one level deep, beside share/")
+if(VEXLET_INSTALL_BINDIR MATCHES "/")
+    message(FATAL_ERROR "VEXLET_INSTALL_BINDIR must be one folder, so that ../share/vexlet is found")
+endif()
+set(VEXLET_INSTALL_SHAREDIR share/vexlet)
 
-install(TARGETS vexlet rv8tool RUNTIME DESTINATION ${VEXLET_INSTALL_PROGRAM_DIR})
+install(TARGETS vexlet RUNTIME DESTINATION ${VEXLET_INSTALL_BINDIR} COMPONENT game)
 install(FILES
         ${VEXLET_PROGRAM_DIR}/vexlet.rv8
         ${VEXLET_PROGRAM_DIR}/Vexlet.html
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png
-    DESTINATION ${VEXLET_INSTALL_PROGRAM_DIR})
-install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav DESTINATION ${VEXLET_INSTALL_PROGRAM_DIR}/wav)
-install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat DESTINATION ${VEXLET_INSTALL_PROGRAM_DIR}/dat)
+    DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
+    DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
+install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat
+    DESTINATION ${VEXLET_INSTALL_SHAREDIR}/dat COMPONENT game)
 
-# The game finds its files through its own real path, so a link on the PATH is enough.
-install(CODE "
-    file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
-    file(CREATE_LINK \"../${VEXLET_INSTALL_PROGRAM_DIR}/vexlet\"
-         \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vexlet\" SYMBOLIC)
-")
-install(FILES ${CMAKE_SOURCE_DIR}/assets/emblem/vexlet.desktop
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${CMAKE_SOURCE_DIR}/assets/emblem/vexlet.svg
-    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${VEXLET_PROGRAM_DIR}/icons/hicolor
+    DESTINATION share/icons COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${VEXLET_APP_ID}.desktop
+    DESTINATION share/applications COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/${VEXLET_APP_ID}.metainfo.xml
+    DESTINATION share/metainfo COMPONENT game)
+install(FILES ${VEXLET_PACKAGING_OUTPUT}/vexlet.6.gz
+    DESTINATION share/man/man6 COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${VEXLET_PACKAGING_OUTPUT}/changelog.gz
+    DESTINATION share/doc/vexlet COMPONENT game)
+
+install(TARGETS rv8tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT rv8tool)

@@ -19,10 +19,21 @@ QString WithDelimiter(QString folder) {
 }
 } // namespace
 
+QString ShippedFilesFolder(const QString& executableFolder) {
+    const QDir executable(executableFolder);
+    if (executable.exists(QStringLiteral("vexlet.rv8")))
+        return executableFolder;
+    const QString installed =
+        QDir::cleanPath(executable.absoluteFilePath(QStringLiteral("../share/vexlet")));
+    if (QFileInfo(installed).isDir())
+        return installed;
+    return executableFolder;
+}
+
 PathSources PathSources::FromProcess(const QStringList& arguments,
                                      const QString& dataFolderOverride) {
     PathSources sources;
-    sources.ProgramFolder = QCoreApplication::applicationDirPath();
+    sources.ProgramFolder = ShippedFilesFolder(QCoreApplication::applicationDirPath());
     sources.Arguments = arguments;
     sources.XdgDataHome = qEnvironmentVariable("XDG_DATA_HOME");
     sources.Home = qEnvironmentVariable("HOME");

@@ -6,7 +6,7 @@
 // The game's folders; every one ends with "/".
 struct GamePaths {
     QString CommonDataFolder; // the per-user data home
-    QString ProgramFolder;    // where the executable and its shipped files live
+    QString ProgramFolder;    // where the shipped files live (library, help, sound, seed book)
     QString WavFolder;
     QString DataFolder;
     QString DatFolder;
@@ -14,7 +14,7 @@ struct GamePaths {
 
 // What SetPaths needs from the outside world, so tests can give their own.
 struct PathSources {
-    QString ProgramFolder;      // folder of the executable
+    QString ProgramFolder;      // folder of the shipped files (see ShippedFilesFolder)
     QStringList Arguments;      // command-line arguments without the program name
     QString XdgDataHome;        // $XDG_DATA_HOME, may be empty
     QString Home;               // $HOME, may be empty
@@ -22,6 +22,11 @@ struct PathSources {
 
     static PathSources FromProcess(const QStringList& arguments, const QString& dataFolderOverride);
 };
+
+// The shipped files lie beside the executable in the build tree and in a portable copy; an
+// install by the file-system hierarchy puts them in ../share/vexlet instead (/usr/games/vexlet
+// reads /usr/share/vexlet). The executable's own folder wins when it holds the image library.
+QString ShippedFilesFolder(const QString& executableFolder);
 
 // Computes the folders. Throws KelException when there is no data home at all.
 GamePaths SetPaths(const PathSources& sources);

@@ -1,7 +1,10 @@
 #include "StartUp.h"
 
 #include "AboutScreen.h"
+#include "AppIdentity.h"
 #include "CapsLockState.h"
+#include "CommandLine.h"
+#include "EchoedPrompts.h"
 #include "FormVexlet.h"
 #include "KelException.h"
 #include "KelHTMLHelp.h"
@@ -23,35 +26,6 @@
 
 #include <memory>
 
-namespace {
-const QString DataDirOption = QStringLiteral("--data-dir");
-}
-
-bool TakeDataDirOption(QStringList& arguments, QString& dataDir) {
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        QString value;
-        if (arg == DataDirOption) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
-                return false;
-            value = arguments[i + 1];
-            arguments.remove(i, 2);
-        } else if (arg.startsWith(DataDirOption + QLatin1Char('='))) {
-            value = arg.mid(DataDirOption.size() + 1);
-            arguments.remove(i);
-            if (value.isEmpty())
-                return false;
-        } else {
-            continue;
-        }
-        // The game makes its own folder the current one later; a relative folder means the one
-        // the player started it from.
-        dataDir = QDir::cleanPath(QDir::current().absoluteFilePath(value));
-        return true;
-    }
-    return true;
-}
-
 QString NeededFileMessage(const QString& fileName) {
     return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
 }
@@ -64,27 +38,21 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
     return false;
 }
 
-int RunVexlet(QApplication& app) {
+int RunVexlet(QApplication& app, const CommandLine& command) {
     const bool reporting = qEnvironmentVariableIsSet(TestReportVariable);
-    DialogPrompts dialogPrompts;
+    EchoedPrompts dialogPrompts;
     ReportPrompts reportPrompts;
     Prompts& prompts = reporting ? static_cast<Prompts&>(reportPrompts) : dialogPrompts;
-
-    QStringList arguments = app.arguments().mid(1);
-    QString dataDir;
-    if (!TakeDataDirOption(arguments, dataDir)) {
-        ReportLine(QStringLiteral("Usage: vexlet [--data-dir FOLDER]"));
-        return 2;
-    }
 
     SeededRandom random = SeededRandom::FromClock();
     GamePaths paths;
     try {
-        paths = SetPaths(PathSources::FromProcess(arguments, dataDir));
+        paths = SetPaths(PathSources::FromProcess(command.Arguments, command.DataDir));
     } catch (const KelException& error) {
         prompts.Message(nullptr, Prompts::Kind::Error, QString::fromStdString(error.what()));
         return 1;
     }
+    QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder));
     Registry registry;
     bool showSplash = ReadSplashSetting(registry);
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct CommandLine;
 class Prompts;
 class QApplication;
 
@@ -13,14 +14,10 @@ class QApplication;
 // boxes cancelled), and the window reports its caption once shown and when it has saved.
 inline constexpr const char* TestReportVariable = "VEXLET_TEST_REPORT";
 
-// Takes "--data-dir DIR" (or "--data-dir=DIR") out of arguments into dataDir, made absolute
-// against the folder the game was started from. False when the option has no folder.
-bool TakeDataDirOption(QStringList& arguments, QString& dataDir);
-
 QString NeededFileMessage(const QString& fileName);
 // True when the image library file is in the program folder; otherwise says so and is false.
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
 
 // The whole run: checks, single instance, the main window, the message loop and shut-down.
 // Returns the process's exit status.
-int RunVexlet(QApplication& app);
+int RunVexlet(QApplication& app, const CommandLine& command);

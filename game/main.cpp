@@ -1,11 +1,35 @@
+#include "AppIdentity.h"
+#include "AudioWarningFilter.h"
+#include "CommandLine.h"
+#include "FormVexlet.h"
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    // Answered before QApplication exists, so help and mistakes need no display.
+    const CommandLine command =
+        ParseCommandLine(arguments, QDir::currentPath(), TFormVexlet::VersionText);
+    if (command.What == CommandLine::Action::ShowText) {
+        std::fputs(command.Text.toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    if (command.What == CommandLine::Action::Refuse) {
+        std::fputs(command.Text.toLocal8Bit().constData(), stderr);
+        return command.ExitStatus;
+    }
+
+    InstallAudioWarningFilter();
     // Library pictures scale by whole factors only, so they stay crisp on dense screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
-    return RunVexlet(app);
+    QGuiApplication::setDesktopFileName(AppId);
+    return RunVexlet(app, command);
 }

@@ -1,9 +1,14 @@
 #!/bin/sh
 # Installs the Debian 12 packages Vexlet needs to build, run and test; does nothing when all are present.
+# --test adds what the tests use (the desktop validators among them); --package adds what
+# "cpack -G DEB" and lintian need.
 set -e
-PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev xvfb xauth"
+PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev xvfb xauth librsvg2-bin gzip"
 if [ "$1" = "--test" ]; then
-    PACKAGES="$PACKAGES imagemagick"
+    PACKAGES="$PACKAGES imagemagick desktop-file-utils appstream"
+fi
+if [ "$1" = "--package" ]; then
+    PACKAGES="$PACKAGES dpkg-dev file lintian"
 fi
 MISSING=""
 for p in $PACKAGES; do

@@ -203,9 +203,7 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
     QVERIFY(game->waitForFinished(StartTimeoutMs));
     const QString said = AllOutput(game);
     QVERIFY(game->exitCode() != 0);
-    QVERIFY2(said.contains(QStringLiteral("message: ")) &&
-                 said.contains(box.data + QStringLiteral("/dat/")),
-             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("\"%1\" is a file").arg(box.data)), qPrintable(said));
     QVERIFY(!said.contains(QStringLiteral("shown: ")));
 }
 

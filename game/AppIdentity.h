@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The reverse-DNS id that names the desktop entry, the metainfo and the icon files.
+inline const QString AppId = QStringLiteral("com.tovingames.Vexlet");
+
+// The emblem at every size the build made, for the window icon of the main window and every
+// dialog. The icons lie in the hicolor layout beside the shipped files in the build tree, and in
+// the shared icon theme (share/icons, beside share/vexlet) once installed.
+QIcon EmblemIcon(const QString& programFolder);

@@ -1,0 +1,167 @@
+// Runs the built game with command lines a player or a launcher might give it, in a sandbox of
+// temporary data, config and runtime folders, and reads what it answers and how it ends.
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+constexpr int WaitMs = 20000;
+
+QString Game() {
+    return qEnvironmentVariable("VEXLET_PROGRAM_DIR") + QStringLiteral("/vexlet");
+}
+
+// Every file and folder under root, so a test can tell that nothing was made.
+QStringList Tree(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    entries.sort();
+    return entries;
+}
+
+class Sandbox {
+public:
+    Sandbox() {
+        for (const char* sub : {"config", "runtime", "xdgdata", "work"})
+            QDir(root.path()).mkpath(QString::fromLatin1(sub));
+        QFile::setPermissions(Path("runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile file(Path("work/a-file"));
+        file.open(QIODevice::WriteOnly);
+    }
+
+    QString Path(const char* relative) const {
+        return root.path() + QLatin1Char('/') + QString::fromLatin1(relative);
+    }
+
+    // Runs the game from the work folder; a reporting run never waits on a dialog.
+    void Start(QProcess& process, const QStringList& arguments) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), Path("runtime"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), Path("xdgdata"));
+        env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(Path("work"));
+        process.start(Game(), arguments);
+    }
+
+    QTemporaryDir root;
+};
+
+QString FirstLine(const QByteArray& output) {
+    return QString::fromLocal8Bit(output.left(output.indexOf('\n')));
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void answersWithoutAWindow_data();
+    void answersWithoutAWindow();
+    void emptyDataDirMeansTheDefaultFolderAndAQuietStart();
+};
+
+void CommandLineTest::initTestCase() {
+    QVERIFY2(QFileInfo::exists(Game()), "the game must be built first");
+}
+
+void CommandLineTest::answersWithoutAWindow_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("onStdout");
+    QTest::addColumn<QString>("firstLine");
+
+    const auto add = [](const char* name, QStringList arguments, int status, bool onStdout,
+                        const QString& line) {
+        QTest::newRow(name) << arguments << status << onStdout << line;
+    };
+    const QString usage = QStringLiteral("Usage: vexlet [OPTION]...");
+    const QString version = QStringLiteral("Vexlet 3.7.5.0 (20110705)");
+    add("--help", {QStringLiteral("--help")}, 0, true, usage);
+    add("-h with the developer word", {QStringLiteral("moxtrubel"), QStringLiteral("-h")}, 0, true,
+        usage);
+    add("--version", {QStringLiteral("--version")}, 0, true, version);
+    add("-v", {QStringLiteral("-v")}, 0, true, version);
+    add("unknown option", {QStringLiteral("--bogus")}, 2, false,
+        QStringLiteral("vexlet: unknown option 'bogus'"));
+    add("unknown option after a good one",
+        {QStringLiteral("--data-dir"), QStringLiteral("d"), QStringLiteral("-x")}, 2, false,
+        QStringLiteral("vexlet: unknown option 'x'"));
+    add("stray argument", {QStringLiteral("stray")}, 2, false,
+        QStringLiteral("vexlet: unexpected argument 'stray'"));
+    add("developer word not first", {QStringLiteral("--data-dir=d"), QStringLiteral("moxtrubel")},
+        2, false, QStringLiteral("vexlet: unexpected argument 'moxtrubel'"));
+    add("--data-dir without its folder", {QStringLiteral("--data-dir")}, 2, false,
+        QStringLiteral("vexlet: missing value after '--data-dir'"));
+    add("--version with more", {QStringLiteral("--version"), QStringLiteral("--data-dir=d")}, 2,
+        false, QStringLiteral("vexlet: --version takes no other arguments"));
+    // Relative folders are taken from the folder the game was started in (the sandbox's work/).
+    add("--data-dir names a file", {QStringLiteral("--data-dir"), QStringLiteral("a-file")}, 1,
+        false,
+        QStringLiteral("vexlet: the data folder \"%WORK%/a-file\" is a file, not a folder."));
+    add("--data-dir cannot be made", {QStringLiteral("--data-dir=a-file/new/deeper")}, 1, false,
+        QStringLiteral("vexlet: cannot create the data folder \"%WORK%/a-file/new/deeper\"."));
+}
+
+void CommandLineTest::answersWithoutAWindow() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(bool, onStdout);
+    QFETCH(QString, firstLine);
+
+    Sandbox box;
+    const QStringList before = Tree(box.root.path());
+    QProcess game;
+    box.Start(game, arguments);
+    QVERIFY(game.waitForFinished(WaitMs));
+    const QByteArray out = game.readAllStandardOutput();
+    const QByteArray err = game.readAllStandardError();
+
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.exitCode(), status);
+    QCOMPARE(FirstLine(onStdout ? out : err),
+             QString(firstLine).replace(QStringLiteral("%WORK%"), box.Path("work")));
+    QVERIFY2((onStdout ? err : out).isEmpty(), (onStdout ? err : out).constData());
+    QVERIFY2(!err.contains("shown:"), "no window may open");
+    QCOMPARE(Tree(box.root.path()), before);
+}
+
+void CommandLineTest::emptyDataDirMeansTheDefaultFolderAndAQuietStart() {
+    Sandbox box;
+    QProcess game;
+    box.Start(game, {QStringLiteral("--data-dir"), QString()});
+    QByteArray err;
+    QDeadlineTimer deadline(WaitMs);
+    while (!err.contains("shown:") && game.state() != QProcess::NotRunning &&
+           !deadline.hasExpired()) {
+        game.waitForReadyRead(100);
+        err += game.readAllStandardError();
+    }
+    QVERIFY2(err.contains("shown: Vexlet: Default Phrasebook"), err.constData());
+    ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
+    QVERIFY(game.waitForFinished(WaitMs));
+    err += game.readAllStandardError();
+    QCOMPARE(game.exitCode(), 0);
+
+    QVERIFY(QFileInfo::exists(box.Path("xdgdata/Tovin Games/Vexlet/dat/phrases.dat")));
+    // Only the game's own report lines: no toolkit chatter such as a missing audio device.
+    for (const QByteArray& line : err.split('\n'))
+        QVERIFY2(line.isEmpty() || line.startsWith("shown:") || line.startsWith("settings"),
+                 line.constData());
+}
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

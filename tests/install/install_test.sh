@@ -1,0 +1,61 @@
+#!/bin/sh
+# usage: install_test.sh BUILD_DIR APP_ID
+# Installs the game component as a package would (prefix /usr, into a temporary DESTDIR) and
+# checks what a packager and a player would meet.
+set -eu
+build=$1
+id=$2
+root=$(mktemp -d "${TMPDIR:-/tmp}/vexlet-install-XXXXXX")
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+    rm -rf "$root"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+DESTDIR="$root/dest" cmake --install "$build" --prefix /usr --component game >/dev/null
+usr="$root/dest/usr"
+
+for f in games/vexlet share/vexlet/vexlet.rv8 share/vexlet/Vexlet.html \
+         share/vexlet/wav/ding2.wav share/vexlet/dat/phrases.dat share/vexlet/cursor.png \
+         share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
+         share/icons/hicolor/scalable/apps/$id.svg share/man/man6/vexlet.6.gz \
+         share/doc/vexlet/copyright share/doc/vexlet/changelog.gz; do
+    [ -f "$usr/$f" ] || fail "$f is not installed"
+done
+for size in 16 24 32 48 64 128 256 512; do
+    icon="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ -f "$icon" ] || fail "no ${size}px icon"
+    # The PNG header holds the width and height as big-endian words at bytes 16 and 20.
+    dims=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')
+    [ "$dims" = "0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))" ] ||
+        fail "${size}px icon measures $dims"
+done
+[ ! -e "$usr/bin/rv8tool" ] && [ ! -e "$usr/games/rv8tool" ] || fail "rv8tool is in the game"
+if grep -q "<text" "$usr/share/icons/hicolor/scalable/apps/$id.svg"; then
+    fail "the scalable icon depends on fonts"
+fi
+
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
+
+# The installed game finds its files through ../share/vexlet and shows its window.
+mkdir -p "$root/run" "$root/config" "$root/data"
+chmod 700 "$root/run"
+XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
+    VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report" &
+game_pid=$!
+tries=0
+until grep -q "^shown: " "$root/report"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended: $(cat "$root/report")"
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "no window within 20 s"
+    sleep 0.1
+done
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the installed game did not end cleanly"
+game_pid=""
+grep -qx "shown: Vexlet: Default Phrasebook" "$root/report" || fail "$(cat "$root/report")"
+[ -f "$root/data/Tovin Games/Vexlet/dat/phrases.dat" ] || fail "no seeded phrasebook"
+echo "installed game: $(head -n1 "$root/report")"
