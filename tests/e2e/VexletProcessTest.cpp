@@ -209,7 +209,6 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
     QVERIFY(!said.contains(QStringLiteral("shown: ")));
 }
 
-
 void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
     Sandbox box;
     QProcess* first = box.Start();
