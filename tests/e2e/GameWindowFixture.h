@@ -63,7 +63,12 @@ struct GameSeams {
 
     GameSeams(std::uint32_t startTick, std::uint64_t seed) : clock(startTick), random(seed) {}
     GameServices For(const GameFolders& folders) {
-        return GameServices{clock, random, prompts, screen, folders.paths};
+        GameServices services{clock, random, prompts, screen, folders.paths};
+        // A modal dialog would wait for a player: the Options dialog answers "nothing changed".
+        services.ShowOptions = [](QWidget*, bool, OptionsValues&, const OptionsServices&) {
+            return 0;
+        };
+        return services;
     }
 };
 

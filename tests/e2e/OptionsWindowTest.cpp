@@ -37,6 +37,7 @@ struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
         SetPhrases("A stitch in time saves nine\r\nLook before you leap\r\n");
         SetIni("[Vexlet]\r\nFont Name=Liberation Sans\r\nFont Size=12\r\nFont Bold=True\r\n");
         GameServices services = For(*this);
+        services.ShowOptions = {};
         if (fakeDialog) {
             answer = std::make_unique<OptionsAnswer>();
             services.ShowOptions = [this](QWidget*, bool inRound, OptionsValues& values,

@@ -207,7 +207,6 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
     QVERIFY(!said.contains(QStringLiteral("shown: ")));
 }
 
-
 void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
     Sandbox box;
     QProcess* first = box.Start();
