@@ -159,7 +159,8 @@ void CommandLineTest::emptyDataDirMeansTheDefaultFolderAndAQuietStart() {
     QVERIFY(QFileInfo::exists(box.Path("xdgdata/Tovin Games/Vexlet/dat/phrases.dat")));
     // Only the game's own report lines: no toolkit chatter such as a missing audio device.
     for (const QByteArray& line : err.split('\n'))
-        QVERIFY2(line.isEmpty() || line.startsWith("shown:") || line.startsWith("settings"),
+        QVERIFY2(line.isEmpty() || line.startsWith("shown:") || line.startsWith("settings") ||
+                     line == "about shown",
                  line.constData());
 }
 
