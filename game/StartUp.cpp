@@ -19,12 +19,39 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
 
 namespace {
 const QString DataDirOption = QStringLiteral("--data-dir");
-}
+
+// Runs an action once, when the event loop is next idle after the first paint of a widget of
+// window: the window is on the screen by then, and the action does not hold it up.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> action)
+        : window_(window), action_(std::move(action)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { action_(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> action_;
+};
+} // namespace
 
 bool TakeDataDirOption(QStringList& arguments, QString& dataDir) {
     for (qsizetype i = 0; i < arguments.size(); ++i) {
@@ -122,7 +149,7 @@ int RunVexlet(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
 
     SteadyTickClock clock;
-    TimeoutSound sound(paths.WavFolder);
+    TimeoutSound sound(paths.WavFolder, paths.ProgramFolder);
     auto help = std::make_unique<THTMLHelp>();
     GameServices services{clock, random, prompts, screen, paths};
     services.Sound = &sound;
@@ -147,6 +174,7 @@ int RunVexlet(QApplication& app) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&](QSessionManager&) { window->SaveState(); });
 
+    AfterFirstPaint warmUp(window.get(), [&sound] { sound.WarmUp(); });
     window->show();
     const int status = app.exec();
 

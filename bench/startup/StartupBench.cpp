@@ -7,9 +7,10 @@
 // read. Floor and game run alternately, one warm-up each and then --runs measured runs each,
 // so that a busy machine weighs on both alike.
 //
-//   startup_bench [--display N] [--runs N] [--floor PROGRAM] [--game PROGRAM]
+//   startup_bench [--display N] [--runs N] [--floor PROGRAM] [--game PROGRAM] [--title TITLE]
 //
-// PROGRAM defaults to startup_floor and vexlet beside this program. The game runs on a data
+// PROGRAM defaults to startup_floor and vexlet beside this program; TITLE, the game window's
+// title, to the one the game shows at start. The game runs on a data
 // folder, config home and runtime folder of its own, made fresh for each benchmark.
 #include "MapWatcher.h"
 #include "PrivateXServer.h"
@@ -112,7 +113,7 @@ double Median(std::vector<double> values) {
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr, "usage: startup_bench [--display N] [--runs N] [--floor PROGRAM] "
-                         "[--game PROGRAM]\n");
+                         "[--game PROGRAM] [--title TITLE]\n");
     std::exit(2);
 }
 
@@ -124,6 +125,7 @@ int main(int argc, char* argv[]) {
     int runs = 11;
     std::string floorProgram = (here / "startup_floor").string();
     std::string gameProgram = (here / "vexlet").string();
+    std::string gameTitle = "Vexlet: Default Phrasebook";
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
@@ -137,6 +139,8 @@ int main(int argc, char* argv[]) {
             floorProgram = value;
         else if (option == "--game")
             gameProgram = value;
+        else if (option == "--title")
+            gameTitle = value;
         else
             Usage();
     }
@@ -165,7 +169,7 @@ int main(int argc, char* argv[]) {
         std::vector<Program> programs = {
             {"floor", "Vexlet floor", {floorProgram, "Vexlet floor"}, {}, {}},
             {"game",
-             "Vexlet: Default Phrasebook",
+             gameTitle,
              {gameProgram, "--data-dir", (scratch / "data").string()},
              {},
              {}},
