@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian 12 packages Vexlet needs to build, run and test; does nothing when all are present.
 set -e
-PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev xvfb xauth"
+PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev libpng-dev xvfb xauth"
 if [ "$1" = "--test" ]; then
     PACKAGES="$PACKAGES imagemagick"
 fi
