@@ -65,6 +65,9 @@ void PhraseBookCatalogue::LoadBookCatalogue() {
     books_.clear();
     books_.push_back(BookEntry::Make(BuiltInName, BuiltInFile));
     currentBook_ = 0;
+    // One read of the file for the whole list: a read per book would make a long catalogue
+    // cost the square of its length.
+    const IniReadHold hold(settingsFile_);
     for (;;) {
         const QString value =
             TrimBlanks(settingsFile_.ReadString(Section, BookKey(BookCount()), QString()));

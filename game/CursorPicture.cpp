@@ -1,5 +1,7 @@
 #include "CursorPicture.h"
 
+#include "PngPicture.h"
+
 #include <QColor>
 
 #include <array>
@@ -36,7 +38,7 @@ QImage ColumnMarkerFromTable() {
 }
 
 QImage ColumnMarkerPicture(const QString& programFolder) {
-    QImage picture(programFolder + QStringLiteral("cursor.png"));
+    const QImage picture = ReadPngPicture(programFolder + QStringLiteral("cursor.png"));
     if (picture.isNull() || picture.size() != QSize(11, 12))
         return ColumnMarkerFromTable();
     return picture.convertToFormat(QImage::Format_RGB32);

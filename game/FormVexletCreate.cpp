@@ -137,6 +137,8 @@ void TFormVexlet::FormCreate() {
 
     SettingsFile =
         std::make_unique<IniFile>(services_.Paths.DatFolder + QStringLiteral("vexlet.ini"));
+    // Nothing else writes the file while the window is made: read it once for all of it.
+    const IniReadHold startUpRead(*SettingsFile);
     BookCatalogue = std::make_unique<PhraseBookCatalogue>(services_.Paths.DatFolder, *SettingsFile);
     BookCatalogue->LoadBookCatalogue();
     phraseLoader_ = std::make_unique<PhraseLoader>(services_.Paths.DatFolder, services_.Dialogs);

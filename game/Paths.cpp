@@ -19,15 +19,26 @@ QString WithDelimiter(QString folder) {
 }
 } // namespace
 
-QString ShippedFilesFolder(const QString& executableFolder) {
+namespace {
+// The build tree keeps everything beside the executable; an install puts it in the folder given
+// relative to the executable's folder.
+QString BuildTreeOrInstalled(const QString& executableFolder, const QString& installedRelative) {
     const QDir executable(executableFolder);
     if (executable.exists(QStringLiteral("vexlet.rv8")))
         return executableFolder;
-    const QString installed =
-        QDir::cleanPath(executable.absoluteFilePath(QStringLiteral("../share/vexlet")));
+    const QString installed = QDir::cleanPath(executable.absoluteFilePath(installedRelative));
     if (QFileInfo(installed).isDir())
         return installed;
     return executableFolder;
+}
+} // namespace
+
+QString ShippedFilesFolder(const QString& executableFolder) {
+    return BuildTreeOrInstalled(executableFolder, QStringLiteral("../share/vexlet"));
+}
+
+QString ModulesFolder(const QString& executableFolder) {
+    return BuildTreeOrInstalled(executableFolder, QStringLiteral("../lib/vexlet"));
 }
 
 PathSources PathSources::FromProcess(const QStringList& arguments,

@@ -23,8 +23,37 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
+#include <QTimer>
+
+#include <functional>
 
 #include <memory>
+
+namespace {
+// Runs an action once, when the event loop is next idle after the first paint of a widget of
+// window: the window is on the screen by then, and the action does not hold it up.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget* window, std::function<void()> action)
+        : window_(window), action_(std::move(action)) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] { action_(); });
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    std::function<void()> action_;
+};
+} // namespace
 
 QString NeededFileMessage(const QString& fileName) {
     return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
@@ -91,7 +120,8 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
 
     SteadyTickClock clock;
-    TimeoutSound sound(paths.WavFolder);
+    TimeoutSound sound(paths.WavFolder,
+                       ModulesFolder(QCoreApplication::applicationDirPath()) + u'/');
     auto help = std::make_unique<THTMLHelp>();
     GameServices services{clock, random, prompts, screen, paths};
     services.Sound = &sound;
@@ -126,6 +156,7 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&](QSessionManager&) { window->SaveState(); });
 
+    AfterFirstPaint warmUp(window.get(), [&sound] { sound.WarmUp(); });
     window->show();
     const int status = app.exec();
 

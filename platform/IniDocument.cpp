@@ -2,6 +2,8 @@
 
 #include "platform/TextLines.h"
 
+#include <QHash>
+
 namespace {
 
 bool SameName(const QString& a, const QString& b) {
@@ -35,7 +37,45 @@ std::optional<KeyLine> KeyOfLine(const QString& line) {
                    IniDocument::Trimmed(text.mid(equals + 1))};
 }
 
+// The form under which names are compared.
+QString Folded(const QString& name) {
+    return IniDocument::Trimmed(name).toCaseFolded();
+}
+
 } // namespace
+
+// Where the first line of each section name and of each key of a section is.
+struct IniDocument::Index {
+    QHash<QString, qsizetype> keys; // folded section + '\n' + folded key
+    QHash<QString, bool> sections;  // folded section names
+    static QString KeyOf(const QString& section, const QString& key) {
+        return Folded(section) + QLatin1Char('\n') + Folded(key);
+    }
+};
+
+const IniDocument::Index& IniDocument::Lookup() const {
+    if (index_)
+        return *index_;
+    auto index = std::make_shared<Index>();
+    QString section;
+    bool inSection = false;
+    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
+        const QString& line = lines_[size_t(i)].text;
+        if (const auto name = SectionOfLine(line)) {
+            section = Folded(*name);
+            inSection = true;
+            index->sections.insert(section, true);
+        } else if (inSection) {
+            if (const auto entry = KeyOfLine(line)) {
+                const QString key = section + QLatin1Char('\n') + Folded(entry->key);
+                if (!index->keys.contains(key))
+                    index->keys.insert(key, i);
+            }
+        }
+    }
+    index_ = std::move(index);
+    return *index_;
+}
 
 bool IniDocument::IsBlank(QChar c) {
     const char16_t u = c.unicode();
@@ -54,40 +94,64 @@ QString IniDocument::Trimmed(const QString& text) {
 
 IniDocument IniDocument::Parse(const QString& text) {
     IniDocument document;
-    document.lines_ = SplitLines(text);
+    for (QString& line : SplitLines(text))
+        document.lines_.push_back(Line{std::move(line), {}});
+    return document;
+}
+
+IniDocument IniDocument::ParseBytes(QByteArrayView bytes, const Decoder& decode) {
+    IniDocument document;
+    const QList<QByteArrayView> lines = SplitLinesKeepingEnds(bytes);
+    document.lines_.reserve(size_t(lines.size()));
+    for (const QByteArrayView line : lines)
+        document.lines_.push_back(Line{decode(WithoutLineEnd(line)), line.toByteArray()});
     return document;
 }
 
 QString IniDocument::ToText(const QString& lineEnd) const {
     QString text;
-    for (const QString& line : lines_) {
-        text += line;
+    for (const Line& line : lines_) {
+        text += line.text;
         text += lineEnd;
     }
     return text;
 }
 
-std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
-    bool inSection = false;
-    for (const QString& line : lines_) {
-        if (const auto name = SectionOfLine(line)) {
-            inSection = SameName(*name, section);
-        } else if (inSection) {
-            if (const auto entry = KeyOfLine(line); entry && SameName(entry->key, key))
-                return entry->value;
+QByteArray IniDocument::ToBytes(QByteArrayView lineEnd, const Encoder& encode,
+                                bool keepOriginal) const {
+    QByteArray bytes;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const Line& line = lines_[i];
+        if (!keepOriginal || line.original.isEmpty()) {
+            bytes += encode(line.text);
+            bytes += lineEnd;
+            continue;
         }
+        bytes += line.original;
+        // A last line without an end needs one once other lines follow it.
+        const char last = line.original.back();
+        if (last != '\r' && last != '\n' && i + 1 < lines_.size())
+            bytes += lineEnd;
     }
-    return std::nullopt;
+    return bytes;
+}
+
+std::optional<QString> IniDocument::Value(const QString& section, const QString& key) const {
+    const Index& index = Lookup();
+    const auto found = index.keys.constFind(Index::KeyOf(section, key));
+    if (found == index.keys.constEnd())
+        return std::nullopt;
+    return KeyOfLine(lines_[size_t(*found)].text)->value;
 }
 
 QStringList IniDocument::Keys(const QString& section) const {
     QStringList keys;
     bool inSection = false;
-    for (const QString& line : lines_) {
-        if (const auto name = SectionOfLine(line)) {
+    for (const Line& line : lines_) {
+        if (const auto name = SectionOfLine(line.text)) {
             inSection = SameName(*name, section);
         } else if (inSection) {
-            if (const auto entry = KeyOfLine(line);
+            if (const auto entry = KeyOfLine(line.text);
                 entry && !entry->key.isEmpty() && !keys.contains(entry->key, Qt::CaseInsensitive))
                 keys.append(entry->key);
         }
@@ -97,8 +161,8 @@ QStringList IniDocument::Keys(const QString& section) const {
 
 QStringList IniDocument::Sections() const {
     QStringList sections;
-    for (const QString& line : lines_) {
-        if (const auto name = SectionOfLine(line);
+    for (const Line& line : lines_) {
+        if (const auto name = SectionOfLine(line.text);
             name && !sections.contains(*name, Qt::CaseInsensitive))
             sections.append(*name);
     }
@@ -106,7 +170,7 @@ QStringList IniDocument::Sections() const {
 }
 
 bool IniDocument::HasSection(const QString& section) const {
-    return Sections().contains(Trimmed(section), Qt::CaseInsensitive);
+    return Lookup().sections.contains(Folded(section));
 }
 
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
@@ -114,68 +178,68 @@ void IniDocument::SetValue(const QString& section, const QString& key, const QSt
     qsizetype lastFilled = -1; // last non-empty line of the first matching section
     bool inSection = false;
     bool inFirst = false;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        if (const auto name = SectionOfLine(lines_[i])) {
+    Changed();
+    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
+        const QString& text = lines_[size_t(i)].text;
+        if (const auto name = SectionOfLine(text)) {
             inSection = SameName(*name, section);
             inFirst = inSection && header < 0;
             if (inFirst)
                 header = lastFilled = i;
         } else if (inSection) {
-            if (const auto entry = KeyOfLine(lines_[i]); entry && SameName(entry->key, key)) {
-                lines_[i] = entry->key + QLatin1Char('=') + value;
+            if (const auto entry = KeyOfLine(text); entry && SameName(entry->key, key)) {
+                lines_[size_t(i)] = Line{entry->key + QLatin1Char('=') + value, {}};
                 return;
             }
-            if (inFirst && !Trimmed(lines_[i]).isEmpty())
+            if (inFirst && !Trimmed(text).isEmpty())
                 lastFilled = i;
         }
     }
-    const QString entry = Trimmed(key) + QLatin1Char('=') + value;
+    Line entry{Trimmed(key) + QLatin1Char('=') + value, {}};
     if (header >= 0) {
-        lines_.insert(lastFilled + 1, entry);
+        lines_.insert(lines_.begin() + lastFilled + 1, std::move(entry));
         return;
     }
     AddSection(section);
-    lines_.append(entry);
+    lines_.push_back(std::move(entry));
 }
 
 void IniDocument::AddSection(const QString& section) {
     if (HasSection(section))
         return;
-    if (!lines_.isEmpty() && !Trimmed(lines_.last()).isEmpty())
-        lines_.append(QString());
-    lines_.append(QLatin1Char('[') + Trimmed(section) + QLatin1Char(']'));
+    Changed();
+    if (!lines_.empty() && !Trimmed(lines_.back().text).isEmpty())
+        lines_.push_back(Line{});
+    lines_.push_back(Line{QLatin1Char('[') + Trimmed(section) + QLatin1Char(']'), {}});
 }
 
 bool IniDocument::RemoveKey(const QString& section, const QString& key) {
-    bool removed = false;
     bool inSection = false;
-    for (qsizetype i = 0; i < lines_.size();) {
-        if (const auto name = SectionOfLine(lines_[i])) {
+    return RemoveLines([&](const QString& text) {
+        if (const auto name = SectionOfLine(text)) {
             inSection = SameName(*name, section);
-        } else if (inSection) {
-            if (const auto entry = KeyOfLine(lines_[i]); entry && SameName(entry->key, key)) {
-                lines_.removeAt(i);
-                removed = true;
-                continue;
-            }
+            return false;
         }
-        ++i;
-    }
-    return removed;
+        const auto entry = inSection ? KeyOfLine(text) : std::nullopt;
+        return entry && SameName(entry->key, key);
+    });
 }
 
 bool IniDocument::RemoveSection(const QString& section) {
-    bool removed = false;
     bool inSection = false;
-    for (qsizetype i = 0; i < lines_.size();) {
-        if (const auto name = SectionOfLine(lines_[i]))
+    return RemoveLines([&](const QString& text) {
+        if (const auto name = SectionOfLine(text))
             inSection = SameName(*name, section);
-        if (inSection) {
-            lines_.removeAt(i);
-            removed = true;
-            continue;
-        }
-        ++i;
-    }
-    return removed;
+        return inSection;
+    });
+}
+
+bool IniDocument::RemoveLines(const std::function<bool(const QString&)>& goes) {
+    // Whether a line goes depends on the section header above it: lines are visited in order.
+    const size_t before = lines_.size();
+    std::erase_if(lines_, [&](const Line& line) { return goes(line.text); });
+    if (lines_.size() == before)
+        return false;
+    Changed();
+    return true;
 }

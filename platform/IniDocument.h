@@ -1,20 +1,35 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 // The lines of an ini text, edited in place so that every line the game does not touch (comments,
-// unknown keys, other sections, their order) survives a write. Section and key names compare
-// without regard to case; blanks around names and values do not count.
+// unknown keys, other sections, their order) survives a write; read from bytes, an untouched line
+// is written back byte for byte, whatever its encoding or line end. Section and key names compare
+// without regard to case; blanks around names and values do not count. Lookups go through an
+// index built once per text, so reading many keys costs one pass over the lines.
 class IniDocument {
 public:
+    using Decoder = std::function<QString(QByteArrayView)>;
+    using Encoder = std::function<QByteArray(const QString&)>;
+
     IniDocument() = default;
     // Lines end at CR LF, LF or a lone CR; a line end after the last line adds no empty line.
     static IniDocument Parse(const QString& text);
+    // The same split on bytes; decode turns one line, without its end, into text.
+    static IniDocument ParseBytes(QByteArrayView bytes, const Decoder& decode);
     // Every line followed by lineEnd.
     QString ToText(const QString& lineEnd) const;
+    // Lines read from bytes and not changed since come back as they came when keepOriginal;
+    // every other line is encode(text) + lineEnd.
+    QByteArray ToBytes(QByteArrayView lineEnd, const Encoder& encode, bool keepOriginal) const;
 
     // The value with its surrounding blanks removed, or nothing when the key is absent.
     std::optional<QString> Value(const QString& section, const QString& key) const;
@@ -34,5 +49,15 @@ public:
     static QString Trimmed(const QString& text);
 
 private:
-    QStringList lines_;
+    struct Line {
+        QString text;
+        QByteArray original; // the bytes read, line end included; empty once changed or new
+    };
+    struct Index;
+    const Index& Lookup() const;
+    void Changed() { index_.reset(); }
+    bool RemoveLines(const std::function<bool(const QString&)>& goes);
+
+    std::vector<Line> lines_;
+    mutable std::shared_ptr<const Index> index_;
 };

@@ -1,7 +1,7 @@
 #include "platform/IniFile.h"
 
-#include "platform/CodePage.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/IniDocument.h"
 
 #include <QFile>
@@ -18,43 +18,53 @@ const QByteArray Utf8Mark("\xEF\xBB\xBF");
 const QByteArray Utf16LeMark("\xFF\xFE");
 const QByteArray Utf16BeMark("\xFE\xFF");
 
-QString Decode(const QByteArray& bytes, Encoding& encoding) {
-    auto decode = [&](QStringConverter::Encoding e, qsizetype skip) {
+IniDocument Decode(const QByteArray& bytes, Encoding& encoding) {
+    auto decodeAll = [&](QStringConverter::Encoding e, qsizetype skip) {
         QStringDecoder decoder(e);
-        return QString(decoder(QByteArrayView(bytes).sliced(skip)));
+        return IniDocument::Parse(QString(decoder(QByteArrayView(bytes).sliced(skip))));
     };
     if (bytes.startsWith(Utf16LeMark)) {
         encoding = Encoding::Utf16Le;
-        return decode(QStringConverter::Utf16LE, 2);
+        return decodeAll(QStringConverter::Utf16LE, 2);
     }
     if (bytes.startsWith(Utf16BeMark)) {
         encoding = Encoding::Utf16Be;
-        return decode(QStringConverter::Utf16BE, 2);
+        return decodeAll(QStringConverter::Utf16BE, 2);
     }
+    // Byte encodings are split into lines first, so that each line keeps its own bytes.
     if (bytes.startsWith(Utf8Mark)) {
         encoding = Encoding::Utf8;
-        return decode(QStringConverter::Utf8, 3);
+        return IniDocument::ParseBytes(QByteArrayView(bytes).sliced(3),
+                                       [](QByteArrayView line) { return QString::fromUtf8(line); });
     }
     encoding = Encoding::Ansi;
-    return CodePage::ToUnicode(bytes);
+    return IniDocument::ParseBytes(
+        bytes, [](QByteArrayView line) { return CodePage::ToUnicode(line.toByteArray()); });
 }
 
-QByteArray Encode(const QString& text, Encoding& encoding) {
-    if (encoding == Encoding::Ansi && !CodePage::CanEncode(text))
+QByteArray Encode(const IniDocument& document, Encoding& encoding) {
+    const QString lineEnd = QStringLiteral("\r\n");
+    // Untouched lines keep their bytes unless the whole file changes encoding.
+    bool keepOriginal = true;
+    if (encoding == Encoding::Ansi && !CodePage::CanEncode(document.ToText(lineEnd))) {
         encoding = Encoding::Utf8;
-    auto encode = [&](QStringConverter::Encoding e, const QByteArray& mark) {
+        keepOriginal = false;
+    }
+    auto encodeAll = [&](QStringConverter::Encoding e, const QByteArray& mark) {
         QStringEncoder encoder(e);
-        return mark + QByteArray(encoder(text));
+        return mark + QByteArray(encoder(document.ToText(lineEnd)));
     };
     switch (encoding) {
     case Encoding::Ansi:
-        return CodePage::FromUnicode(text);
+        return document.ToBytes("\r\n", CodePage::FromUnicode, keepOriginal);
     case Encoding::Utf8:
-        return encode(QStringConverter::Utf8, Utf8Mark);
+        return Utf8Mark +
+               document.ToBytes(
+                   "\r\n", [](const QString& text) { return text.toUtf8(); }, keepOriginal);
     case Encoding::Utf16Le:
-        return encode(QStringConverter::Utf16LE, Utf16LeMark);
+        return encodeAll(QStringConverter::Utf16LE, Utf16LeMark);
     case Encoding::Utf16Be:
-        return encode(QStringConverter::Utf16BE, Utf16BeMark);
+        return encodeAll(QStringConverter::Utf16BE, Utf16BeMark);
     }
     return {};
 }
@@ -98,20 +108,20 @@ struct IniFile::Pending {
 
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
-IniFile::Loaded IniFile::Load() const {
+std::shared_ptr<const IniFile::Loaded> IniFile::Load() const {
     if (pending_)
-        return pending_->loaded;
-    Loaded loaded;
+        return std::shared_ptr<const Loaded>(pending_, &pending_->loaded);
+    if (held_)
+        return held_;
+    auto loaded = std::make_shared<Loaded>();
     QFile file(fileName_);
     if (file.open(QIODevice::ReadOnly))
-        loaded.document = IniDocument::Parse(Decode(file.readAll(), loaded.encoding));
+        loaded->document = Decode(file.readAll(), loaded->encoding);
     return loaded;
 }
 
 bool IniFile::Store(Loaded& loaded) {
-    const QByteArray bytes =
-        Encode(loaded.document.ToText(QStringLiteral("\r\n")), loaded.encoding);
-    return WriteFileAtomically(fileName_, bytes).isEmpty();
+    return WriteFileAtomically(fileName_, Encode(loaded.document, loaded.encoding)).isEmpty();
 }
 
 // Applies edit to the file's lines; edit returns whether it changed anything, and an unchanged
@@ -122,15 +132,29 @@ template <typename Edit> bool IniFile::Change(Edit edit) {
             pending_->dirty = true;
         return true;
     }
-    Loaded loaded = Load();
-    if (!edit(loaded.document))
+    auto loaded = std::make_shared<Loaded>(*Load());
+    if (!edit(loaded->document))
         return true;
-    return Store(loaded);
+    if (!Store(*loaded))
+        return false;
+    if (held_)
+        held_ = std::move(loaded); // what the file now says
+    return true;
+}
+
+void IniFile::BeginRead() const {
+    if (holdDepth_++ == 0 && !pending_)
+        held_ = Load();
+}
+
+void IniFile::EndRead() const {
+    if (holdDepth_ > 0 && --holdDepth_ == 0)
+        held_.reset();
 }
 
 QString IniFile::ReadString(const QString& section, const QString& key,
                             const QString& defaultValue) const {
-    const auto value = Load().document.Value(section, key);
+    const auto value = Load()->document.Value(section, key);
     if (!value)
         return defaultValue;
     const QString& text = *value;
@@ -192,19 +216,19 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 bool IniFile::ValueExists(const QString& section, const QString& key) const {
-    return Load().document.Value(section, key).has_value();
+    return Load()->document.Value(section, key).has_value();
 }
 
 bool IniFile::SectionExists(const QString& section) const {
-    return Load().document.HasSection(section);
+    return Load()->document.HasSection(section);
 }
 
 QStringList IniFile::ReadSection(const QString& section) const {
-    return Load().document.Keys(section);
+    return Load()->document.Keys(section);
 }
 
 QStringList IniFile::ReadSections() const {
-    return Load().document.Sections();
+    return Load()->document.Sections();
 }
 
 bool IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
@@ -236,7 +260,7 @@ void IniFile::BeginUpdate() {
     if (updateDepth_++ > 0)
         return;
     auto pending = std::make_shared<Pending>();
-    pending->loaded = Load();
+    pending->loaded = *Load();
     pending_ = std::move(pending);
 }
 
@@ -245,7 +269,13 @@ bool IniFile::EndUpdate() {
         return true;
     const std::shared_ptr<Pending> pending = std::move(pending_);
     pending_.reset();
-    return !pending->dirty || Store(pending->loaded);
+    if (!pending->dirty)
+        return true;
+    if (!Store(pending->loaded))
+        return false;
+    if (held_)
+        held_ = std::shared_ptr<const Loaded>(pending, &pending->loaded);
+    return true;
 }
 
 void DeleteIniKey(const QString& fileName, const QString& section, const QString& key) {

@@ -48,12 +48,18 @@ public:
     void BeginUpdate();
     bool EndUpdate();
 
+    // Between BeginRead and EndRead the file is read once: reads use what it said at
+    // BeginRead, and this object's own writes, which still reach the file at once. For a run of
+    // many reads (the start-up) where nothing else writes the file. Nests.
+    void BeginRead() const;
+    void EndRead() const;
+
     // The integer rule of ReadInteger on a bare text.
     static bool ParseInteger(const QString& text, int& value);
 
 private:
     struct Loaded;
-    Loaded Load() const;
+    std::shared_ptr<const Loaded> Load() const;
     bool Store(Loaded& loaded);
     template <typename Edit> bool Change(Edit edit);
 
@@ -61,6 +67,20 @@ private:
     int updateDepth_ = 0;
     struct Pending;
     std::shared_ptr<Pending> pending_;
+    mutable int holdDepth_ = 0;
+    mutable std::shared_ptr<const Loaded> held_;
+};
+
+// Reads the file once for as long as it lives (IniFile::BeginRead to EndRead).
+class IniReadHold {
+public:
+    explicit IniReadHold(const IniFile& file) : file_(file) { file_.BeginRead(); }
+    ~IniReadHold() { file_.EndRead(); }
+    IniReadHold(const IniReadHold&) = delete;
+    IniReadHold& operator=(const IniReadHold&) = delete;
+
+private:
+    const IniFile& file_;
 };
 
 // Removes Key from Section of the ini file FileName; a missing key or file is not an error.

@@ -15,13 +15,16 @@ IniDocument LoadDocument(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return IniDocument::Parse(QString::fromUtf8(file.readAll()));
+    return IniDocument::ParseBytes(file.readAll(),
+                                   [](QByteArrayView line) { return QString::fromUtf8(line); });
 }
 
 bool StoreDocument(const QString& fileName, const IniDocument& document) {
     if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
-    const QByteArray bytes = document.ToText(QStringLiteral("\n")).toUtf8();
+    // Lines we did not touch go back as they were, even when they are not UTF-8.
+    const QByteArray bytes = document.ToBytes(
+        "\n", [](const QString& text) { return text.toUtf8(); }, true);
     return WriteFileAtomically(fileName, bytes).isEmpty();
 }
 

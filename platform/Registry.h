@@ -9,7 +9,8 @@
 // ~/.config). Keys are sections named by their full path ("Software\...\Vexlet"); values are
 // typed: name=dword:0000001f or name="text", so a value of the other type reads as missing.
 // Key and value names compare without regard to case. Every read goes to the file; every write
-// replaces it atomically. The file is UTF-8 with LF line ends.
+// replaces it atomically. The file is UTF-8 with LF line ends; lines the store did not write come
+// back byte for byte.
 class Registry {
 public:
     explicit Registry(QString fileName = DefaultFileName());

@@ -1,39 +1,60 @@
 #include "platform/TimeoutSound.h"
 
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include "platform/BellPlayer.h"
 
-TimeoutSound::TimeoutSound(const QString& wavFolder, QObject* parent)
-    : QObject(parent), fileName_(wavFolder + QStringLiteral("ding2.wav")) {
-    // Load ahead so the bell rings on time; loading runs in the background.
-    Prepare();
+#include <QFileInfo>
+
+TimeoutSound::TimeoutSound(const QString& wavFolder, const QString& programFolder, QObject* parent)
+    : QObject(parent), fileName_(wavFolder + QStringLiteral("ding2.wav")),
+      module_(programFolder + BellModuleFile) {}
+
+TimeoutSound::~TimeoutSound() {
+    if (loader_.joinable())
+        loader_.join();
 }
 
-TimeoutSound::~TimeoutSound() = default;
-
-void TimeoutSound::Prepare() {
-    if (effect_ != nullptr || !QFileInfo(fileName_).isFile())
+void TimeoutSound::WarmUp() {
+    if (tried_ || loader_.joinable() || !QFileInfo(fileName_).isFile())
         return;
-    effect_ = new QSoundEffect(this);
-    connect(effect_, &QSoundEffect::statusChanged, this, [this] {
-        if (playWhenReady_ && effect_->status() == QSoundEffect::Ready) {
-            playWhenReady_ = false;
-            effect_->play();
-        }
+    // Loading the audio stack takes a while; the window stays responsive meanwhile.
+    loader_ = std::thread([this] {
+        module_.load();
+        QMetaObject::invokeMethod(
+            this, [this] { MakePlayer(); }, Qt::QueuedConnection);
     });
-    effect_->setSource(QUrl::fromLocalFile(fileName_));
+}
+
+void TimeoutSound::MakePlayer() {
+    if (loader_.joinable())
+        loader_.join();
+    if (tried_)
+        return;
+    tried_ = true;
+    const auto create =
+        reinterpret_cast<CreateBellPlayerFunction>(module_.resolve(CreateBellPlayerSymbol));
+    if (create == nullptr)
+        return;
+    player_ = create(fileName_, this);
+    emit PlayerMade();
+    if (playWhenMade_) {
+        playWhenMade_ = false;
+        player_->Play();
+    }
+}
+
+bool TimeoutSound::Ready() const {
+    return player_ != nullptr && player_->Ready();
 }
 
 void TimeoutSound::Play() {
     if (!QFileInfo(fileName_).isFile())
         return;
-    Prepare();
-    if (effect_->status() == QSoundEffect::Ready) {
-        effect_->stop();
-        effect_->play();
-    } else {
-        // Still loading (or failed): ring once it is ready, never wait for it here.
-        playWhenReady_ = true;
+    if (player_ == nullptr && loader_.joinable()) {
+        // The module is still on its way in: ring as soon as the player is made.
+        playWhenMade_ = true;
+        return;
     }
+    MakePlayer();
+    if (player_ != nullptr)
+        player_->Play();
 }

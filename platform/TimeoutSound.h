@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QLibrary>
 #include <QObject>
 #include <QString>
 
-class QSoundEffect;
+#include <thread>
+
+class BellPlayer;
 
 // A sound the game starts and forgets.
 class SoundCue {
@@ -15,20 +18,37 @@ public:
 // The bell at time-out: WavFolder + "ding2.wav", played without waiting. A missing file plays
 // nothing (and no other sound). Nothing here waits on the player's status: without an audio
 // device it may claim to play forever, and a broken file may never finish loading.
+//
+// The player lives in the bell module of the program folder, loaded on first use or by WarmUp,
+// so that no audio library is loaded while the game starts. A missing or broken module is
+// silence, as a missing file is.
 class TimeoutSound final : public QObject, public SoundCue {
     Q_OBJECT
 public:
-    // wavFolder ends with "/".
-    explicit TimeoutSound(const QString& wavFolder, QObject* parent = nullptr);
+    // wavFolder and programFolder end with "/".
+    TimeoutSound(const QString& wavFolder, const QString& programFolder, QObject* parent = nullptr);
     ~TimeoutSound() override;
 
     void Play() override;
+    // Loads the module on a worker thread and makes the player when it is in, so that the
+    // first Play rings on time. Returns at once; calling it again does nothing.
+    void WarmUp();
+
     const QString& FileName() const { return fileName_; }
+    // Whether the player exists (the module is in and the file was handed to it).
+    bool HasPlayer() const { return player_ != nullptr; }
+    bool Ready() const;
+
+signals:
+    void PlayerMade();
 
 private:
-    void Prepare();
+    void MakePlayer();
 
     QString fileName_;
-    QSoundEffect* effect_ = nullptr;
-    bool playWhenReady_ = false;
+    QLibrary module_;
+    std::thread loader_;
+    BellPlayer* player_ = nullptr;
+    bool tried_ = false;
+    bool playWhenMade_ = false;
 };

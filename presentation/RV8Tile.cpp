@@ -57,6 +57,25 @@ void TTileBG::ReleaseTile() {
         library_->ReleaseImage(tileImage_);
     tileImage_ = nullptr;
     tileSurface_ = nullptr;
+    tilePicture_ = QPixmap();
+}
+
+// The tile as the screen shows it, drawn once through the same device as any library picture.
+// Painting the background then takes one tiled fill instead of a colour conversion and a flip
+// per copy, which on a large screen is thousands of copies.
+const QPixmap& TTileBG::TilePicture(const RV8ColourTable& palette) {
+    if (!tilePicture_.isNull() && tilePalette_ == palette)
+        return tilePicture_;
+    QImage picture(tileSurface_->Width, tileSurface_->Height, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        RV8PainterDevice device(painter);
+        const RV8PaletteSelection selection(device, palette);
+        library_->DisplayImage(device, {0, 0}, tileImage_);
+    }
+    tilePalette_ = palette;
+    tilePicture_ = QPixmap::fromImage(std::move(picture));
+    return tilePicture_;
 }
 
 void TTileBG::SetImageName(std::string_view name) {
@@ -105,21 +124,15 @@ void TTileBG::paintEvent(QPaintEvent* event) {
     const TRect clip{r.x(), r.y(), r.x() + r.width(), r.y() + r.height()};
     const std::int32_t tw = tileSurface_->Width;
     const std::int32_t th = tileSurface_->Height;
-    const std::int32_t x0 = clip.Left - FloorMod(clip.Left, tw);
-    std::int32_t y = clip.Top - FloorMod(clip.Top, th);
 
     RV8PainterDevice device(painter);
     std::optional<RV8PaletteSelection> palette;
     try {
-        palette.emplace(device, library_->GetHPal());
-        for (std::int32_t x = x0; x < clip.Right && y < clip.Bottom;) {
-            library_->DisplayImage(device, {x, y}, tileImage_);
-            x += tw;
-            if (x >= clip.Right) {
-                x = x0;
-                y += th;
-            }
-        }
+        const RV8ColourTable& colours = library_->GetHPal();
+        palette.emplace(device, colours);
+        // Tiles stay anchored at the client origin whatever part is painted.
+        painter.drawTiledPixmap(r, TilePicture(colours),
+                                QPoint(FloorMod(clip.Left, tw), FloorMod(clip.Top, th)));
     } catch (const std::exception&) {
         // A paint event must not throw; the owner still draws its part.
     }

@@ -5,6 +5,7 @@
 #include "RV8ImageName.h"
 #include "RV8LibraryReference.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -49,6 +50,7 @@ private:
     void ReleaseTile();
     bool HaveTile(); // fetches library and tile on demand
     void PaintHatch(QPainter& painter);
+    const QPixmap& TilePicture(const RV8ColourTable& palette);
 
     static RV8LibraryReference globalLibrary_;
 
@@ -56,4 +58,6 @@ private:
     RV8LibraryReference library_;
     TImageNode* tileImage_ = nullptr;
     TRV8ImageData* tileSurface_ = nullptr;
+    QPixmap tilePicture_;        // the tile in screen colours, made on first paint
+    RV8ColourTable tilePalette_; // the palette it was made with
 };

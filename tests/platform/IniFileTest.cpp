@@ -216,20 +216,55 @@ private slots:
         QVERIFY(ini.WriteString("VEXLET", "Level", "3"));
         QVERIFY(ini.WriteString("Vexlet", "Maximized", "T"));
         QVERIFY(ini.WriteString("Records", "Scores", "0"));
-        // Line ends become CR LF; the key keeps its place and the file's spelling of its name;
-        // a new key goes after its section's last line, a new section at the end.
-        QCOMPARE(ReadBytes(Path()), QByteArray("; kept comment\r\n"
-                                               "stray line\r\n"
-                                               "[Vexlet]\r\n"
+        // Untouched lines keep their bytes, line ends included; the key keeps its place and the
+        // file's spelling of its name; a new key goes after its section's last line, a new
+        // section at the end. Lines the game writes end in CR LF.
+        QCOMPARE(ReadBytes(Path()), QByteArray("; kept comment\n"
+                                               "stray line\n"
+                                               "[Vexlet]\n"
                                                "level=3\r\n"
-                                               "Unknown=keep me\r\n"
+                                               "Unknown=keep me\n"
                                                "Maximized=T\r\n"
-                                               "\r\n"
-                                               "[PhraseBooks]\r\n"
-                                               "Book 1=A,a\r\n"
+                                               "\n"
+                                               "[PhraseBooks]\n"
+                                               "Book 1=A,a\n"
                                                "\r\n"
                                                "[Records]\r\n"
                                                "Scores=0\r\n"));
+    }
+
+    void UntouchedLinesComeBackByteForByte_data() {
+        QTest::addColumn<QByteArray>("original");
+        QTest::newRow("code page, mixed line ends") << QByteArray(
+            "; caf\xE9 \x81\x8D\x8F\x90\x9D\rold mac line\n[Vexlet]\r\nLevel=1\r\nx=\xFF\n");
+        QTest::newRow("UTF-8, invalid bytes in a comment and a key") << QByteArray(
+            "\xEF\xBB\xBF; bad \xC3\x28 \xFF\xFE\r\n[Vexlet]\r\nLevel=1\r\nOther=\xE2\x82\r\n");
+        QTest::newRow("no line end at the end") << QByteArray("[Vexlet]\r\nLevel=1\r\nLast=\x80");
+        QTest::newRow("NUL and stray brackets")
+            << QByteArray("\0\0]\r\n[Vexlet]\r\n=\0\r\nLevel=1\r\n;\x1A\r\n", 29);
+    }
+    void UntouchedLinesComeBackByteForByte() {
+        QFETCH(QByteArray, original);
+        WriteBytes(Path(), original);
+        IniFile ini(Path());
+        QVERIFY(ini.WriteString("Vexlet", "Level", "2"));
+        QCOMPARE(ReadBytes(Path()), QByteArray(original).replace("Level=1", "Level=2"));
+    }
+
+    void HeldFileIsReadOnceAndSeesOwnWrites() {
+        WriteBytes(Path(), "[S]\r\nK=1\r\n");
+        IniFile ini(Path());
+        {
+            const IniReadHold hold(ini);
+            QCOMPARE(ini.ReadString("S", "K", ""), QString("1"));
+            WriteBytes(Path(), "[S]\r\nK=2\r\n"); // nobody else writes during a hold
+            QCOMPARE(ini.ReadString("S", "K", ""), QString("1"));
+            QVERIFY(ini.WriteString("S", "L", "3"));
+            QCOMPARE(ini.ReadString("S", "L", ""), QString("3"));
+            QCOMPARE(ReadBytes(Path()), QByteArray("[S]\r\nK=1\r\nL=3\r\n"));
+        }
+        WriteBytes(Path(), "[S]\r\nK=4\r\n");
+        QCOMPARE(ini.ReadString("S", "K", ""), QString("4"));
     }
 
     void WindowsBytesSurviveAWrite() {

@@ -7,11 +7,11 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -27,6 +27,15 @@ void WhenModalShows(std::function<void(QWidget*)> handle) {
         QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
         handle(QApplication::activeModalWidget());
     });
+}
+
+QString ProgramFolder() {
+    return qEnvironmentVariable("VEXLET_PROGRAM_DIR") + QStringLiteral("/");
+}
+
+bool AudioLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Multimedia");
 }
 
 } // namespace
@@ -123,27 +132,42 @@ private slots:
         QCOMPARE(CheckDisplay(screen), DisplayVerdict::Ok);
     }
 
-    void MissingBellIsSilent() {
-        QTemporaryDir dir;
-        TimeoutSound sound(dir.path() + "/");
-        QCOMPARE(sound.FileName(), dir.path() + "/ding2.wav");
-        sound.Play();
-        sound.Play();
-        QVERIFY(sound.findChild<QSoundEffect*>() == nullptr); // nothing was even loaded
+    // Order matters: the first bell test checks the process before anything loaded the module.
+    void AudioWaitsUntilTheBellIsWanted() {
+        TimeoutSound sound(ProgramFolder() + "wav/", ProgramFolder());
+        QVERIFY2(QFileInfo(sound.FileName()).isFile(), qPrintable(sound.FileName()));
+        QVERIFY(!AudioLoaded());
+        sound.WarmUp();
+        QTRY_VERIFY(sound.HasPlayer());
+        QVERIFY(AudioLoaded());
+        sound.Play(); // no audio device here: returns at once all the same
     }
 
-    void BrokenOrUnplayableBellNeverBlocks() {
+    void BellNeverBlocks_data() {
+        QTest::addColumn<QByteArray>("wav"); // empty: no file
+        QTest::addColumn<bool>("moduleThere");
+        QTest::addColumn<bool>("player");
+        QTest::newRow("missing file") << QByteArray() << true << false;
+        QTest::newRow("broken file") << QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) << true << true;
+        QTest::newRow("missing module") << QByteArray("RIFF", 4) << false << false;
+    }
+    void BellNeverBlocks() {
+        QFETCH(QByteArray, wav);
+        QFETCH(bool, moduleThere);
+        QFETCH(bool, player);
         QTemporaryDir dir;
-        QFile file(dir.filePath("ding2.wav"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("RIFF\x10\0\0\0WAVEjunk", 16);
-        file.close();
-        TimeoutSound sound(dir.path() + "/");
+        if (!wav.isEmpty()) {
+            QFile file(dir.filePath("ding2.wav"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(wav);
+        }
+        TimeoutSound sound(dir.path() + "/", moduleThere ? ProgramFolder() : dir.path() + "/");
+        QCOMPARE(sound.FileName(), dir.path() + "/ding2.wav");
         for (int i = 0; i < 3; ++i) {
             sound.Play(); // returns at once whether loading failed, hangs or is still going
-            QTest::qWait(50);
+            QTest::qWait(20);
         }
-        QVERIFY(sound.findChild<QSoundEffect*>() != nullptr);
+        QCOMPARE(sound.HasPlayer(), player);
     }
 
     void MessageBoxHasTitleIconAndOk() {

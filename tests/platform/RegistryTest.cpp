@@ -122,6 +122,29 @@ private slots:
                  QByteArray("[Software\\KEL! Software\\Vexlet]\nSplashScreen=dword:00000000\n"));
     }
 
+    // A store full of bytes that are no text: the game's own key is added, and the rest stays
+    // exactly as it was, run after run.
+    void GarbageStoreDoesNotGrow() {
+        QByteArray garbage;
+        quint32 seed = 12345;
+        for (int i = 0; i < 64 * 1024; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            garbage.append(char(seed >> 23));
+        }
+        WriteBytes(FileName(), garbage);
+        Registry registry(FileName());
+        for (int run = 0; run < 2; ++run) {
+            ReadSplashSetting(registry);
+            WriteSplashSetting(registry, false);
+        }
+        const QByteArray after = ReadBytes(FileName());
+        QVERIFY(after.startsWith(garbage));
+        QVERIFY2(after.size() < garbage.size() + 80, qPrintable(QString::number(after.size())));
+        QVERIFY(!ReadSplashSetting(registry));
+        WriteSplashSetting(registry, false);
+        QCOMPARE(ReadBytes(FileName()), after);
+    }
+
     void UnusableStoreShowsTheSplashAndIgnoresWrites() {
         const QString blocker = dir_.filePath("blocker");
         WriteBytes(blocker, "x");
