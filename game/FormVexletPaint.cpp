@@ -131,6 +131,7 @@ void TFormVexlet::UpdatePlaques() {
     if (::UpdatePlaques(surfaces, *PlaqueFont, *PlaqueFontAlt, records_.PlayerInitials(), holder))
         BG->update(ImageRect(RecordPlaque, layout_.RecordPlaquePos));
     BG->update(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos));
+    TellPlaquesChanged();
 }
 
 void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
@@ -139,4 +140,5 @@ void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
     RV8UpdateDevice device(*BG);
     RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
     clock.SetValue(device, static_cast<std::uint16_t>(value));
+    TellClockChanged(clock);
 }

@@ -120,6 +120,15 @@ void TKelButton::Redraw() {
     update();
 }
 
+void TKelButton::Click() {
+    if (!enabled_)
+        return;
+    if (toggles_)
+        SetChecked(!checked_);
+    if (OnClick)
+        OnClick(this);
+}
+
 void TKelButton::paintEvent(QPaintEvent*) {
     // A paint event must not throw: any failure shows the fallback instead.
     try {
