@@ -207,6 +207,7 @@ private:
     TRV8ImageData* RecordPlaqueWorkData = nullptr;
     // Composed label images, in the order time, hints, score, best.
     std::array<TImageNode*, 4> labelImages_{};
+    std::array<QPoint, 4> labelPhases_{}; // where each was composed over the tiles
 
     Puzzle puzzle_;
     RecordTable records_;

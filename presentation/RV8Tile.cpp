@@ -6,8 +6,10 @@
 #include "RV8PainterDevice.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <optional>
 
@@ -112,19 +114,45 @@ void TTileBG::paintEvent(QPaintEvent* event) {
     std::optional<RV8PaletteSelection> palette;
     try {
         palette.emplace(device, library_->GetHPal());
-        for (std::int32_t x = x0; x < clip.Right && y < clip.Bottom;) {
-            library_->DisplayImage(device, {x, y}, tileImage_);
-            x += tw;
-            if (x >= clip.Right) {
-                x = x0;
-                y += th;
+        if (const PictureGrid grid(painter); grid.Fractional())
+            PaintTilesOnGrid(painter, grid, r);
+        else
+            for (std::int32_t x = x0; x < clip.Right && y < clip.Bottom;) {
+                library_->DisplayImage(device, {x, y}, tileImage_);
+                x += tw;
+                if (x >= clip.Right) {
+                    x = x0;
+                    y += th;
+                }
             }
-        }
     } catch (const std::exception&) {
         // A paint event must not throw; the owner still draws its part.
     }
     if (OnPaint)
         OnPaint(painter, device, clip);
+}
+
+void TTileBG::PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area) {
+    // One tile in whole blocks, laid edge to edge in device pixels from the device origin.
+    const std::int32_t tw = tileSurface_->Width;
+    const std::int32_t th = tileSurface_->Height;
+    QImage tile(tw, th, QImage::Format_RGB32);
+    {
+        QPainter tilePainter(&tile);
+        RV8PainterDevice device(tilePainter);
+        RV8PaletteSelection palette(device, library_->GetHPal());
+        library_->DisplayImage(device, {0, 0}, tileImage_);
+    }
+    const QPixmap blocks = QPixmap::fromImage(tile.scaled(
+        tw * grid.BlockX(), th * grid.BlockY(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const QRect target = grid.DeviceRect(area);
+    const QPoint phase = target.topLeft() - grid.DeviceOrigin();
+    painter.save();
+    grid.UseDevicePixels(painter);
+    painter.drawTiledPixmap(
+        target, blocks,
+        QPoint(FloorMod(phase.x(), blocks.width()), FloorMod(phase.y(), blocks.height())));
+    painter.restore();
 }
 
 void TTileBG::FillImage(TRV8ImageData& surface, TPoint origin) {

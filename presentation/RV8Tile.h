@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class PictureGrid;
 class QPainter;
 class TImageNode;
 class TRV8ImageData;
@@ -49,6 +50,7 @@ private:
     void ReleaseTile();
     bool HaveTile(); // fetches library and tile on demand
     void PaintHatch(QPainter& painter);
+    void PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area);
 
     static RV8LibraryReference globalLibrary_;
 
