@@ -30,6 +30,9 @@ void PaintCellOn(QPainter& painter, const QRect& cell, const QColor& fill, const
     const int cy = metrics.height();
     const QRect text(cell.x() + (cell.width() - cx) / 2, cell.y() + (cell.height() - cy) / 2, cx,
                      cy);
+    // The letter and its opaque background stay inside the outline, also where a fractional
+    // scale factor rounds the text box onto the outline's device pixels.
+    painter.setClipRect(cell.adjusted(1, 1, -1, -1), Qt::IntersectClip);
     painter.setPen(textColour);
     painter.setBackgroundMode(Qt::OpaqueMode);
     painter.setBackground(fill);
