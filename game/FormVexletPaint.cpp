@@ -15,6 +15,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 namespace {
 
 constexpr std::array<const char*, 4> LabelNames = {"time_tx", "hints_tx", "score_tx", "best_tx"};

@@ -30,7 +30,7 @@ void TFormVexlet::AfterPuzzleBuilt() {
     PlaceCursor();
     AccessibleNotify::BoardReset(this);
     if (RoundInProgress())
-        Tell(QStringLiteral("New phrase, %1 letters wide").arg(puzzle_.ColumnCount()));
+        Tell(QStringLiteral("New phrase, %1 columns").arg(puzzle_.ColumnCount()));
 }
 
 void TFormVexlet::SetHintsLeft(int hints) {

@@ -2,6 +2,8 @@
 
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 constexpr int KeyStride = 1000; // more columns than any phrase has
@@ -106,7 +108,7 @@ QString AccessibleBoard::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return QStringLiteral("Board");
     case QAccessible::Description:
-        return QStringLiteral("%1 rows of %2 letters; row %3 is the answer row")
+        return QStringLiteral("%1 rows of %2 columns; row %3 is the answer row")
             .arg(rowCount())
             .arg(columnCount())
             .arg(Source()->BoardAnswerRow());
