@@ -33,6 +33,10 @@ struct RV8Transfer {
     std::int32_t Lines = 0;                  // lines of the band
     std::int32_t LineBytes = 0;              // stride
     const RV8ColourTable* Palette = nullptr; // the palette selected into the device, or none
+    // Where the whole picture's top-left corner lies on the destination, so that a device can
+    // place every band and piece of one picture on the same grid.
+    std::int32_t OriginX = 0;
+    std::int32_t OriginY = 0;
 };
 
 // Where surfaces and images are shown (a window's painter, or a recorder in tests).

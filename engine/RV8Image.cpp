@@ -241,6 +241,8 @@ void TRV8Image::DisplayOn(RV8Device& dc, TPoint origin, TRV8BitmapInfo& bitmapIn
             t.Lines = bitmapInfo.biHeight;
             t.LineBytes = lineBytes;
             t.Palette = dc.SelectedPalette();
+            t.OriginX = origin.X;
+            t.OriginY = origin.Y;
             dc.StretchDIBits(t);
         } catch (...) {
             segment->Unlock();

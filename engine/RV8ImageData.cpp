@@ -185,6 +185,8 @@ int TRV8ImageData::Display(RV8Device& dc, TPoint destPoint, const TRect& sourceR
             t.Lines = PBMInfo->biHeight;
             t.LineBytes = LineBytes;
             t.Palette = dc.SelectedPalette();
+            t.OriginX = destPoint.X - sourceRect.Left;
+            t.OriginY = destPoint.Y - sourceRect.Top;
             result += dc.StretchDIBits(t);
         } catch (...) {
             segment.Unlock();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleSceneSource.h"
 #include "BoardLayout.h"
 #include "GameServices.h"
 #include "Puzzle.h"
@@ -37,7 +38,7 @@ struct TRect;
 //
 // The round state is read from the buttons: a round is in progress exactly while cmdExitRound
 // is enabled, and the game is idle with phrases available exactly while cmdStartRound is.
-class TFormVexlet : public QWidget {
+class TFormVexlet : public QWidget, public AccessibleSceneSource {
     Q_OBJECT
 public:
     static const QString VersionText; // "3.7.5.0 (20110705)"
@@ -104,6 +105,19 @@ public:
     void PaintAllCells(const QRect& rect);
     void PaintCell(const QRect& rect, int row, int column);
 
+    // What a screen reader learns of the painted scene and the board.
+    int SceneItemCount() const override;
+    Item SceneItem(int index) const override;
+    void ActivateSceneItem(int index) override;
+    QList<QWidget*> AccessibleControls() const override;
+    int BoardRows() const override;
+    int BoardColumns() const override;
+    QChar BoardLetter(int row, int column) const override;
+    int BoardAnswerRow() const override;
+    int BoardCurrentColumn() const override;
+    QRect BoardCellRect(int row, int column) const override;
+    QString NewsText() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -163,6 +177,13 @@ private:
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
 
+    // Screen reader news and notices.
+    void Tell(const QString& news);
+    void TellClockChanged(const TLEDClock& clock);
+    void TellPlaquesChanged();
+    void TellMove(int column, const Puzzle::ChooseOutcome& outcome);
+    void TellRoundOver(bool timeUp);
+
     GameServices services_;
 
     // The library outlives everything that draws from it (declared first, destroyed last).
@@ -190,6 +211,7 @@ private:
     TRV8ImageData* RecordPlaqueWorkData = nullptr;
     // Composed label images, in the order time, hints, score, best.
     std::array<TImageNode*, 4> labelImages_{};
+    std::array<QPoint, 4> labelPhases_{}; // where each was composed over the tiles
 
     Puzzle puzzle_;
     RecordTable records_;
@@ -199,6 +221,7 @@ private:
     int timeLimit_ = 0;
     int timeAllowed_ = 0;
     int score_ = 0;
+    QString news_; // the last news told to a screen reader
     QString fontName_;
     int fontSize_ = 14;
     bool fontBold_ = true;

@@ -1,6 +1,7 @@
 // Creation, showing and destruction of the main window.
 #include "FormVexlet.h"
 
+#include "AccessibleNotify.h"
 #include "Clock.h"
 #include "CursorPicture.h"
 #include "GameSettings.h"
@@ -29,6 +30,7 @@ const QString TFormVexlet::StartupErrorPrefix =
 TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), puzzle_(services_.Random),
       roundClock_(services_.Clock) {
+    AccessibleNotify::InstallInterfaces(); // before anything asks how this window is described
     setWindowTitle(QStringLiteral("Vexlet"));
     // Fixed border with a maximize button: no dragging to resize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -85,9 +87,24 @@ void TFormVexlet::CreateControls() {
     cmdUseHint = MakeButton("cmdUseHint", "hint_btn", false, &TFormVexlet::UseHintButtonClick);
     cmdOptions = MakeButton("cmdOptions", "opts_btn", true, &TFormVexlet::OptionsButtonClick);
     cmdHelp = MakeButton("cmdHelp", "help_btn", true, &TFormVexlet::HelpButtonClick);
+    // The words on the button faces, and their keys.
+    const std::array<std::pair<TKelButton*, const char*>, 6> spoken = {{
+        {cmdStartRound, "Start round|Enter or Alt+S"},
+        {cmdSkipPhrase, "Next phrase|Alt+N, or Enter once solved"},
+        {cmdExitRound, "Exit round|Escape or Alt+E"},
+        {cmdUseHint, "Use hint|= or Alt+U"},
+        {cmdOptions, "Options|Alt+O"},
+        {cmdHelp, "Help|F1 or Alt+H"},
+    }};
+    for (const auto& [button, words] : spoken) {
+        const QStringList parts = QString::fromLatin1(words).split(QLatin1Char('|'));
+        button->setAccessibleName(parts.at(0));
+        button->setAccessibleDescription(parts.at(1));
+    }
 
     lblVersion = new QLabel(QStringLiteral("Version"), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setAccessibleDescription(QStringLiteral("Version"));
     QFont small(QStringLiteral("Arial"));
     small.setPixelSize(12);
     small.setBold(false);

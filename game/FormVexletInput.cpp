@@ -1,6 +1,7 @@
 // Keys, clicks and the draggable column marker of the main window.
 #include "FormVexlet.h"
 
+#include "AccessibleNotify.h"
 #include "KelButton.h"
 
 #include <QGuiApplication>
@@ -23,16 +24,19 @@ int DivTrunc(int a, int b) {
 void TFormVexlet::SetCurrentColumn(int column) {
     puzzle_.SetCurrentColumn(column);
     PlaceCursor();
+    AccessibleNotify::CurrentCellMoved(this);
 }
 
 void TFormVexlet::AdvanceColumn() {
     puzzle_.AdvanceColumn();
     PlaceCursor();
+    AccessibleNotify::CurrentCellMoved(this);
 }
 
 void TFormVexlet::RetreatColumn() {
     puzzle_.RetreatColumn();
     PlaceCursor();
+    AccessibleNotify::CurrentCellMoved(this);
 }
 
 void TFormVexlet::ChooseLetter(int column, int row, bool useHint) {
@@ -41,6 +45,7 @@ void TFormVexlet::ChooseLetter(int column, int row, bool useHint) {
         return;
     if (outcome.HintSpent)
         SetHintsLeft(puzzle_.HintsLeft());
+    TellMove(column, outcome);
     const QRect board = layout_.BoardRect;
     if (outcome.RepaintRow >= 1 && outcome.RepaintRow <= puzzle_.RowCount())
         PaintCell(board, outcome.RepaintRow, column);

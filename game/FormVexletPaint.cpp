@@ -8,11 +8,14 @@
 #include "KelButton.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
+#include "RV8PainterDevice.h"
 #include "RV8Tile.h"
 #include "RV8UpdateDevice.h"
 #include "platform/CodePage.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace {
 
@@ -60,12 +63,19 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
                                                 layout_.ScoreLabelPos, layout_.BestLabelPos};
         const std::array<TLEDClock*, 4> clocks = {TimeClock.get(), HintsClock.get(),
                                                   ScoreClock.get(), BestClock.get()};
+        // Labels are composed over the tiles as they lie under them on this paint's picture
+        // grid (which a fractional scale factor shifts).
+        const PictureGrid grid(canvas);
         for (std::size_t i = 0; i < labelImages_.size(); ++i) {
-            if (labelImages_[i])
+            const QPoint phase = grid.BlockPoint(labelPos[i]);
+            if (labelImages_[i] && labelPhases_[i] == phase)
                 continue;
+            if (labelImages_[i])
+                ImageLibrary->ReleaseImage(std::exchange(labelImages_[i], nullptr));
             try {
-                labelImages_[i] = ComposeLabelImage(*ImageLibrary, *BG, LabelNames[i],
-                                                    {labelPos[i].x(), labelPos[i].y()});
+                labelImages_[i] =
+                    ComposeLabelImage(*ImageLibrary, *BG, LabelNames[i], {phase.x(), phase.y()});
+                labelPhases_[i] = phase;
             } catch (const std::exception&) {
                 // The label stays missing; the next paint tries again.
             }
@@ -131,6 +141,7 @@ void TFormVexlet::UpdatePlaques() {
     if (::UpdatePlaques(surfaces, *PlaqueFont, *PlaqueFontAlt, records_.PlayerInitials(), holder))
         BG->update(ImageRect(RecordPlaque, layout_.RecordPlaquePos));
     BG->update(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos));
+    TellPlaquesChanged();
 }
 
 void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
@@ -139,4 +150,5 @@ void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
     RV8UpdateDevice device(*BG);
     RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
     clock.SetValue(device, static_cast<std::uint16_t>(value));
+    TellClockChanged(clock);
 }

@@ -1,6 +1,7 @@
 // The flow of a round: the button handlers, the round clock, hints, score and records.
 #include "FormVexlet.h"
 
+#include "AccessibleNotify.h"
 #include "Clock.h"
 #include "KelButton.h"
 #include "KelHTMLHelp.h"
@@ -27,6 +28,9 @@ void TFormVexlet::AfterPuzzleBuilt() {
     // The board is as wide as the phrase; the marker starts under column 1 of the new layout.
     LayoutWindow();
     PlaceCursor();
+    AccessibleNotify::BoardReset(this);
+    if (RoundInProgress())
+        Tell(QStringLiteral("New phrase, %1 columns").arg(puzzle_.ColumnCount()));
 }
 
 void TFormVexlet::SetHintsLeft(int hints) {
@@ -102,6 +106,7 @@ void TFormVexlet::ExitButtonClick() {
         ShowOnClock(*TimeClock, timeAllowed_);
     EnableRoundControls(false);
     PaintAllCells(layout_.BoardRect); // Start is enabled again: the solution lights up
+    TellRoundOver(false);
 }
 
 void TFormVexlet::UseHintButtonClick() {
@@ -128,6 +133,7 @@ void TFormVexlet::tmrGameTimer() {
         ShowOnClock(*TimeClock, timeAllowed_);
     PlayTimeoutSound();
     PaintAllCells(layout_.BoardRect);
+    TellRoundOver(true);
 }
 
 void TFormVexlet::PlayTimeoutSound() {

@@ -110,6 +110,7 @@ void TLEDClock::SetValue(RV8Device& dc, std::uint16_t value) {
         break;
     }
 
+    shown_ = v;
     if (Kind == 0) {
         DrawDigit(static_cast<int>(v / 60), 9);
         workSurface_->DrawImage({27, DigitTop}, *digitsSurface_, {160, 0, 164, DigitHeight});
@@ -138,4 +139,10 @@ void TLEDClock::Repaint(RV8Device& dc) {
         return;
     workSurface_->DamageAll();
     workSurface_->DisplayDamage(dc, {X, Y});
+}
+
+QString TLEDClock::ValueText() const {
+    if (Kind == 0)
+        return QStringLiteral("%1:%2").arg(shown_ / 60).arg(shown_ % 60, 2, 10, QLatin1Char('0'));
+    return QString::number(shown_);
 }

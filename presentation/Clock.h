@@ -4,6 +4,8 @@
 #include "RV8Device.h"
 #include "RV8LibraryReference.h"
 
+#include <QString>
+
 #include <cstdint>
 
 class TImageNode;
@@ -33,6 +35,9 @@ public:
 
     TRV8ImageData* WorkSurface() const { return workSurface_; }
 
+    // The number as the display shows it: "1:50" for kind 0, the digits otherwise.
+    QString ValueText() const;
+
     std::int32_t X = 0;
     std::int32_t Y = 0;
     std::uint8_t Kind = 0;
@@ -52,4 +57,5 @@ private:
     TRV8ImageData* workSurface_ = nullptr;
     TRV8ImageData* faceSurface_ = nullptr;
     TRV8ImageData* digitsSurface_ = nullptr;
+    unsigned shown_ = 0; // the value the digits show, after the kind's limits
 };

@@ -12,7 +12,8 @@ RV8LibraryReference TKelButton::globalLibrary_;
 
 TKelButton::TKelButton(QWidget* parent) : QWidget(parent) {
     resize(75, 25);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not opaque: at a fractional scale factor the picture, drawn in whole blocks, is a little
+    // smaller than the button and the background must show around it.
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -118,6 +119,15 @@ void TKelButton::Redraw() {
     if (OnDecorate)
         OnDecorate(this);
     update();
+}
+
+void TKelButton::Click() {
+    if (!enabled_)
+        return;
+    if (toggles_)
+        SetChecked(!checked_);
+    if (OnClick)
+        OnClick(this);
 }
 
 void TKelButton::paintEvent(QPaintEvent*) {

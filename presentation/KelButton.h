@@ -55,6 +55,9 @@ public:
     // Composes the current frame in the work image and schedules a repaint.
     void Redraw();
 
+    // What a whole click does (also for a screen reader's press): nothing while disabled.
+    void Click();
+
     NotifyEvent OnClick;
     NotifyEvent OnDecorate;
 

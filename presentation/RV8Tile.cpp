@@ -6,8 +6,10 @@
 #include "RV8PainterDevice.h"
 
 #include <QEvent>
+#include <QImage>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <optional>
 
@@ -130,14 +132,31 @@ void TTileBG::paintEvent(QPaintEvent* event) {
     try {
         const RV8ColourTable& colours = library_->GetHPal();
         palette.emplace(device, colours);
-        // Tiles stay anchored at the client origin whatever part is painted.
-        painter.drawTiledPixmap(r, TilePicture(colours),
-                                QPoint(FloorMod(clip.Left, tw), FloorMod(clip.Top, th)));
+        if (const PictureGrid grid(painter); grid.Fractional())
+            PaintTilesOnGrid(painter, grid, r, TilePicture(colours));
+        else // tiles stay anchored at the client origin whatever part is painted
+            painter.drawTiledPixmap(r, TilePicture(colours),
+                                    QPoint(FloorMod(clip.Left, tw), FloorMod(clip.Top, th)));
     } catch (const std::exception&) {
         // A paint event must not throw; the owner still draws its part.
     }
     if (OnPaint)
         OnPaint(painter, device, clip);
+}
+
+void TTileBG::PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area,
+                               const QPixmap& tile) {
+    // The tile in whole blocks, laid edge to edge in device pixels from the device origin.
+    const QPixmap blocks = tile.scaled(tile.width() * grid.BlockX(), tile.height() * grid.BlockY(),
+                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QRect target = grid.DeviceRect(area);
+    const QPoint phase = target.topLeft() - grid.DeviceOrigin();
+    painter.save();
+    grid.UseDevicePixels(painter);
+    painter.drawTiledPixmap(
+        target, blocks,
+        QPoint(FloorMod(phase.x(), blocks.width()), FloorMod(phase.y(), blocks.height())));
+    painter.restore();
 }
 
 void TTileBG::FillImage(TRV8ImageData& surface, TPoint origin) {

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class PictureGrid;
 class QPainter;
 class TImageNode;
 class TRV8ImageData;
@@ -51,6 +52,8 @@ private:
     bool HaveTile(); // fetches library and tile on demand
     void PaintHatch(QPainter& painter);
     const QPixmap& TilePicture(const RV8ColourTable& palette);
+    void PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area,
+                          const QPixmap& tile);
 
     static RV8LibraryReference globalLibrary_;
 

@@ -1,20 +1,45 @@
 // Library pictures on a dense screen: every source pixel becomes a whole block of its own
-// colour, with no blending between neighbours and no row out of place.
+// colour, all blocks of one size, with no blending between neighbours and no row out of place.
+// At a whole factor a block is factor x factor device pixels and the picture fills its logical
+// box; at a fractional factor f a block is floor(f) x floor(f), starting at the block nearest
+// to where the picture's logical corner falls.
 #include "LibraryFixture.h"
+#include "RV8ImageData.h"
 #include "RV8PainterDevice.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
+#include <cmath>
+
 namespace {
 
-constexpr int W = 7;
-constexpr int H = 5;
+// Tall enough for two bands, so the join between them is drawn too.
+constexpr int W = 300;
+constexpr int H = 250;
+const QPoint At(3, 2); // logical pixels
 
 // Distinct neighbours everywhere, so any smoothing or one-row slip shows.
 int Pixel(int x, int y) {
     return 10 + (x * 13 + y * 29) % 200;
+}
+
+int BlockOf(qreal ratio) {
+    return std::max(1, static_cast<int>(std::floor(ratio)));
+}
+
+// The device pixel the picture's corner starts at.
+int Corner(int logical, qreal ratio) {
+    const int block = BlockOf(ratio);
+    return block * static_cast<int>(std::lround(logical * ratio / block));
+}
+
+QImage Canvas(qreal ratio) {
+    QImage canvas(qCeil((W + 10) * ratio), qCeil((H + 10) * ratio), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::black);
+    return canvas;
 }
 
 } // namespace
@@ -22,54 +47,91 @@ int Pixel(int x, int y) {
 class CrispScalingTest : public QObject {
     Q_OBJECT
 private slots:
-    void WholeFactorBlocks_data();
-    void WholeFactorBlocks();
+    void EveryPixelOneBlock_data();
+    void EveryPixelOneBlock();
+    void PiecesLineUpWithTheWhole_data() { EveryPixelOneBlock_data(); }
+    void PiecesLineUpWithTheWhole();
 };
 
-void CrispScalingTest::WholeFactorBlocks_data() {
-    QTest::addColumn<int>("ratio");
-    QTest::newRow("1") << 1;
-    QTest::newRow("2") << 2;
-    QTest::newRow("3") << 3;
+void CrispScalingTest::EveryPixelOneBlock_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
 }
 
-void CrispScalingTest::WholeFactorBlocks() {
-    QFETCH(int, ratio);
+void CrispScalingTest::EveryPixelOneBlock() {
+    QFETCH(qreal, ratio);
     auto library = fixture::Library({fixture::Image("pic", W, H, Pixel)});
     TImageNode* node = library->AcquireImage("pic");
 
-    const QPoint at(3, 2); // logical pixels
-    QImage canvas(ratio * 16, ratio * 12, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::black);
+    QImage canvas = Canvas(ratio);
     {
         QPainter painter(&canvas);
         // Whatever the painter was asked before, pictures are not smoothed.
         painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
         RV8PainterDevice device(painter);
         RV8PaletteSelection palette(device, library->GetHPal());
-        library->DisplayImage(device, {at.x(), at.y()}, node);
+        library->DisplayImage(device, {At.x(), At.y()}, node);
     }
     library->ReleaseImage(node);
 
+    const int block = BlockOf(ratio);
+    const QPoint corner(Corner(At.x(), ratio), Corner(At.y(), ratio));
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const QColor expected = fixture::Shown(Pixel(x, y));
-            for (int dy = 0; dy < ratio; ++dy)
-                for (int dx = 0; dx < ratio; ++dx) {
-                    const QPoint device((at.x() + x) * ratio + dx, (at.y() + y) * ratio + dy);
-                    QVERIFY2(canvas.pixelColor(device) == expected,
-                             qPrintable(QStringLiteral("source (%1,%2) at device (%3,%4)")
-                                            .arg(x)
-                                            .arg(y)
-                                            .arg(device.x())
-                                            .arg(device.y())));
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx) {
+                    const QPoint device(corner.x() + x * block + dx, corner.y() + y * block + dy);
+                    if (canvas.pixelColor(device) != expected)
+                        QFAIL(qPrintable(QStringLiteral("source (%1,%2) at device (%3,%4)")
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(device.x())
+                                             .arg(device.y())));
                 }
         }
     // Nothing spills past the picture's edges.
-    QCOMPARE(canvas.pixelColor((at.x() + W) * ratio, at.y() * ratio), QColor(Qt::black));
-    QCOMPARE(canvas.pixelColor(at.x() * ratio, (at.y() + H) * ratio), QColor(Qt::black));
-    QCOMPARE(canvas.pixelColor(at.x() * ratio - 1, at.y() * ratio - 1), QColor(Qt::black));
+    const QPoint end = corner + QPoint(W, H) * block;
+    QCOMPARE(canvas.pixelColor(end.x(), corner.y()), QColor(Qt::black));
+    QCOMPARE(canvas.pixelColor(corner.x(), end.y()), QColor(Qt::black));
+    QCOMPARE(canvas.pixelColor(corner - QPoint(1, 1)), QColor(Qt::black));
+}
+
+void CrispScalingTest::PiecesLineUpWithTheWhole() {
+    // A changed piece shown on its own (as a clock shows a new digit) lands exactly on the
+    // pixels the whole picture put there.
+    QFETCH(qreal, ratio);
+    auto library = fixture::Library({fixture::Image("pic", W, H, Pixel)});
+    TImageNode* node = library->AcquireImage("pic");
+    TRV8ImageData* surface = library->AcquireImageData(node);
+    QVERIFY(surface);
+    const TRect piece{37, 190, 151, 240}; // across the join of the two bands
+
+    QImage whole = Canvas(ratio);
+    QImage part = Canvas(ratio);
+    for (QImage* canvas : {&whole, &part}) {
+        QPainter painter(canvas);
+        RV8PainterDevice device(painter);
+        RV8PaletteSelection palette(device, library->GetHPal());
+        if (canvas == &whole)
+            surface->Display(device, {At.x(), At.y()}, {0, 0, W, H});
+        else
+            surface->Display(device, {At.x() + piece.Left, At.y() + piece.Top}, piece);
+    }
+    library->ReleaseImageData(node);
+    library->ReleaseImage(node);
+
+    const int block = BlockOf(ratio);
+    const QRect shown(QPoint(Corner(At.x(), ratio) + piece.Left * block,
+                             Corner(At.y(), ratio) + piece.Top * block),
+                      QSize(piece.Width() * block, piece.Height() * block));
+    for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x) {
+            const QColor expected = shown.contains(x, y) ? whole.pixelColor(x, y) : Qt::black;
+            if (part.pixelColor(x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("device (%1,%2)").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(CrispScalingTest)

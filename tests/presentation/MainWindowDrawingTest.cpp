@@ -189,6 +189,8 @@ private slots:
     void TimeLimitAddsOneClockRow();
     void MaximizedFrameAndRestore();
     void ColumnMarker();
+    void GridLinesUnbrokenAtScaleFactors_data();
+    void GridLinesUnbrokenAtScaleFactors();
 };
 
 void MainWindowDrawingTest::CellColours_data() {
@@ -505,6 +507,54 @@ void MainWindowDrawingTest::ColumnMarker() {
         window.FormKeyDown(Qt::Key_Right, Qt::NoModifier);
         QVERIFY(window.Game().CurrentColumn() != column);
     }
+}
+
+void MainWindowDrawingTest::GridLinesUnbrokenAtScaleFactors_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 3.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+}
+
+void MainWindowDrawingTest::GridLinesUnbrokenAtScaleFactors() {
+    // The window's own paint at a scale factor: every device pixel that lies within a cell's
+    // edge pixels is outline black, so the grid has no gap anywhere, joints included.
+    QFETCH(qreal, ratio);
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    window.StartButtonClick();
+    QImage shot(qCeil(window.width() * ratio), qCeil(window.height() * ratio),
+                QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    window.BG->render(&shot);
+
+    const BoardLayout& layout = window.Layout();
+    const Puzzle& puzzle = window.Game();
+    auto inside = [ratio](int device, int logical) {
+        const qreal centre = (device + 0.5) / ratio;
+        return centre > logical && centre < logical + 1;
+    };
+    for (int r = 1; r <= puzzle.RowCount(); ++r)
+        for (int c = 1; c <= puzzle.ColumnCount(); ++c) {
+            const QRect cell = layout.CellRect(r, c);
+            const QRect device(
+                QPoint(qFloor(cell.left() * ratio), qFloor(cell.top() * ratio)),
+                QPoint(qCeil((cell.right() + 1) * ratio), qCeil((cell.bottom() + 1) * ratio)));
+            for (int y = device.top(); y <= device.bottom(); ++y)
+                for (int x = device.left(); x <= device.right(); ++x) {
+                    const bool edge = inside(x, cell.left()) || inside(x, cell.right()) ||
+                                      inside(y, cell.top()) || inside(y, cell.bottom());
+                    const bool inCell =
+                        (x + 0.5) / ratio > cell.left() && (x + 0.5) / ratio < cell.right() + 1 &&
+                        (y + 0.5) / ratio > cell.top() && (y + 0.5) / ratio < cell.bottom() + 1;
+                    if (inCell && edge && shot.pixelColor(x, y) != QColor(Qt::black))
+                        QFAIL(qPrintable(QStringLiteral("row %1 column %2, device (%3,%4)")
+                                             .arg(r)
+                                             .arg(c)
+                                             .arg(x)
+                                             .arg(y)));
+                }
+        }
 }
 
 QTEST_MAIN(MainWindowDrawingTest)

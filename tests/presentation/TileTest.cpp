@@ -1,6 +1,7 @@
 #include "BoardPainting.h"
 #include "KelException.h"
 #include "LibraryFixture.h"
+#include "RV8PainterDevice.h"
 #include "RV8Tile.h"
 
 #include <QtTest>
@@ -33,6 +34,8 @@ private slots:
     void FillImageMatchesBackground();
     void ComposedLabelOverTiles();
     void ComposeFailureLeavesNothing();
+    void TilesAndLabelsOnTheBlockGrid_data();
+    void TilesAndLabelsOnTheBlockGrid();
 };
 
 void TileTest::TilesAnchoredAtClientOrigin() {
@@ -148,6 +151,47 @@ void TileTest::ComposeFailureLeavesNothing() {
     QVERIFY_THROWS_EXCEPTION(RV8Exception,
                              ComposeLabelImage(*library, background, "score_tx", {0, 0}));
     QCOMPARE(library->Images().Count(), before);
+}
+
+void TileTest::TilesAndLabelsOnTheBlockGrid_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+}
+
+void TileTest::TilesAndLabelsOnTheBlockGrid() {
+    // At any scale factor the tiles cover the window in blocks of one size, and a label
+    // composed over them where it is drawn meets them without a seam.
+    QFETCH(qreal, ratio);
+    auto library = TileLibrary();
+    QWidget window;
+    window.resize(120, 80);
+    TTileBG background(&window);
+    background.SetLibrary(library.get());
+    background.SetImageName("tile");
+    const QPoint at(51, 29);
+    QPoint phase;
+    background.OnPaint = [&](QPainter& canvas, RV8Device& dc, const TRect&) {
+        phase = PictureGrid(canvas).BlockPoint(at);
+        TImageNode* label =
+            ComposeLabelImage(*library, background, "hints_tx", {phase.x(), phase.y()});
+        library->DisplayImage(dc, {at.x(), at.y()}, label);
+        library->ReleaseImage(label);
+    };
+    QImage shot(qCeil(120 * ratio), qCeil(80 * ratio), QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    background.render(&shot);
+
+    const int block = std::max(1, int(ratio));
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const int bx = x / block - phase.x();
+            const int by = y / block - phase.y();
+            const bool ink = bx >= 3 && by >= 3 && bx < 37 && by < 17;
+            const int expected = ink ? 99 : TilePixel((x / block) % 32, (y / block) % 32);
+            if (QColor(shot.pixel(x, y)) != fixture::Shown(expected))
+                QFAIL(qPrintable(QStringLiteral("device (%1,%2)").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(TileTest)

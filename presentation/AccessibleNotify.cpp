@@ -1,0 +1,114 @@
+#include "AccessibleNotify.h"
+
+#include "AccessibleBoard.h"
+#include "AccessibleGameWindow.h"
+#include "AccessibleKelButton.h"
+#include "KelButton.h"
+
+#include <QAccessible>
+#include <QWidget>
+
+namespace {
+
+QAccessibleInterface* GameInterfaces(const QString& className, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    if (className == QLatin1String("TKelButton"))
+        return new AccessibleKelButton(static_cast<TKelButton*>(widget));
+    if (auto* source = dynamic_cast<AccessibleSceneSource*>(widget))
+        return new AccessibleGameWindow(widget, *source);
+    return nullptr;
+}
+
+const AccessibleNotify::Listener* listener = nullptr;
+
+bool SomeoneListens() {
+    return listener || QAccessible::isActive();
+}
+
+void Deliver(QAccessibleEvent& event) {
+    if (listener)
+        (*listener)(event);
+    else
+        QAccessible::updateAccessibility(&event);
+}
+
+// The window's interface, only while someone listens (asking for it would build it).
+AccessibleGameWindow* Listening(QWidget* window) {
+    if (!window || !SomeoneListens())
+        return nullptr;
+    return dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(window));
+}
+
+void Send(QAccessibleInterface* iface, QAccessible::Event type) {
+    if (!iface)
+        return;
+    QAccessibleEvent event(iface, type);
+    Deliver(event);
+}
+
+} // namespace
+
+namespace AccessibleNotify {
+
+ScopedListener::ScopedListener(Listener listen) : listen_(std::move(listen)), previous_(listener) {
+    listener = &listen_;
+}
+
+ScopedListener::~ScopedListener() {
+    listener = previous_;
+}
+
+void InstallInterfaces() {
+    static const bool installed = [] {
+        QAccessible::installFactory(GameInterfaces);
+        return true;
+    }();
+    (void)installed;
+}
+
+void SceneItemChanged(QWidget* window, int index) {
+    if (AccessibleGameWindow* iface = Listening(window))
+        Send(iface->Item(index), QAccessible::NameChanged);
+}
+
+void BoardReset(QWidget* window) {
+    AccessibleGameWindow* iface = Listening(window);
+    if (!iface || !iface->Board())
+        return;
+    QAccessibleTableModelChangeEvent event(iface->Board(),
+                                           QAccessibleTableModelChangeEvent::ModelReset);
+    Deliver(event);
+    iface->Board()->ForgetCells(); // also when Qt does not pass the reset on to the table
+    CurrentCellMoved(window);
+}
+
+void CellChanged(QWidget* window, int row, int column) {
+    if (AccessibleGameWindow* iface = Listening(window); iface && iface->Board())
+        Send(iface->Board()->Cell(row, column), QAccessible::NameChanged);
+}
+
+void CurrentCellMoved(QWidget* window) {
+    AccessibleGameWindow* iface = Listening(window);
+    if (!iface || !iface->Board() || !window->hasFocus())
+        return;
+    Send(iface->Board()->CurrentCell(), QAccessible::Focus);
+}
+
+void News(QWidget* window, const QString& text) {
+    AccessibleGameWindow* iface = Listening(window);
+    if (!iface)
+        return;
+    Send(iface->News(), QAccessible::NameChanged);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent announcement(window, text);
+    Deliver(announcement);
+#else
+    // No announcements before Qt 6.8: an alert from the news line is the nearest thing.
+    (void)text;
+    Send(iface->News(), QAccessible::Alert);
+#endif
+}
+
+} // namespace AccessibleNotify

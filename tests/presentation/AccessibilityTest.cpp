@@ -1,0 +1,247 @@
+// The main window as a screen reader meets it, read through Qt's accessibility interfaces: every
+// control named with its role, the clocks and plaques with what they show, the board as a table
+// with the current cell as focus, and the events that tell of moves, solved phrases and time-out.
+#include "AccessibleNotify.h"
+#include "FormVexlet.h"
+#include "GameWindowFixture.h"
+#include "KelButton.h"
+#include "Puzzle.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Heard {
+    QAccessible::Event Type;
+    QAccessible::Role Role;
+    QString Name;
+};
+
+std::vector<Heard>& Events() {
+    static std::vector<Heard> events;
+    return events;
+}
+
+void Listen(QAccessibleEvent& event) {
+    QAccessibleInterface* iface = event.accessibleInterface();
+    Events().push_back({event.type(), iface ? iface->role() : QAccessible::NoRole,
+                        iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+bool HeardName(QAccessible::Event type, const QString& prefix) {
+    for (const Heard& heard : Events())
+        if (heard.Type == type && heard.Name.startsWith(prefix))
+            return true;
+    for (const Heard& heard : Events()) // what was heard instead
+        qWarning() << heard.Type << heard.Role << heard.Name;
+    return false;
+}
+
+// A shown window on one phrase, timed, with a record and both players' initials.
+struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
+    AccessibleNotify::ScopedListener listener{Listen};
+    std::unique_ptr<TFormVexlet> window;
+
+    Game() : GameFolders(true), GameSeams(1000, 11) {
+        SetPhrases("Look before you leap\r\n");
+        SetIni("[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nScores=30\r\nChampion01=CDE\r\n"
+               "CurrentPlayer=AB\r\n");
+        window = std::make_unique<TFormVexlet>(For(*this));
+        window->show();
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window.get());
+        window->setFocus();
+    }
+    QAccessibleInterface* Window() const {
+        return QAccessible::queryAccessibleInterface(window.get());
+    }
+    QAccessibleInterface* Named(const QString& prefix) const {
+        QAccessibleInterface* top = Window();
+        for (int i = 0; i < top->childCount(); ++i)
+            if (QAccessibleInterface* child = top->child(i);
+                child && child->text(QAccessible::Name).startsWith(prefix))
+                return child;
+        return nullptr;
+    }
+    QAccessibleTableInterface* Board() const {
+        QAccessibleInterface* board = Named(QStringLiteral("Board"));
+        return board ? board->tableInterface() : nullptr;
+    }
+};
+
+QString Letter(const Puzzle& p, int row, int column) {
+    return QString(QChar::fromLatin1(p.Row(row).at(column - 1)));
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { Events().clear(); }
+    void ControlsNamedWithRoles_data();
+    void ControlsNamedWithRoles();
+    void NoUnnamedObjects();
+    void PressingAButtonClicks();
+    void BoardIsATableWithTheCurrentCellAsFocus();
+    void MovesSolvesAndTimeOutAreTold();
+};
+
+void AccessibilityTest::ControlsNamedWithRoles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<bool>("disabled");
+    const int button = QAccessible::Button;
+    const int text = QAccessible::StaticText;
+    QTest::newRow("start") << QStringLiteral("Start round") << button << false;
+    QTest::newRow("skip") << QStringLiteral("Next phrase") << button << true;
+    QTest::newRow("exit") << QStringLiteral("Exit round") << button << true;
+    QTest::newRow("hint") << QStringLiteral("Use hint") << button << true;
+    QTest::newRow("options") << QStringLiteral("Options") << button << false;
+    QTest::newRow("help") << QStringLiteral("Help") << button << false;
+    QTest::newRow("time clock") << QStringLiteral("Time 2:00") << text << false;
+    QTest::newRow("hints clock") << QStringLiteral("Hints 9") << text << false;
+    QTest::newRow("score clock") << QStringLiteral("Score 0") << text << false;
+    QTest::newRow("best clock") << QStringLiteral("Best 30") << text << false;
+    QTest::newRow("player plaque") << QStringLiteral("Player AB") << button << false;
+    QTest::newRow("record plaque") << QStringLiteral("Record holder CDE") << button << false;
+    QTest::newRow("version") << TFormVexlet::VersionText << text << false;
+}
+
+void AccessibilityTest::ControlsNamedWithRoles() {
+    QFETCH(QString, name);
+    QFETCH(int, role);
+    QFETCH(bool, disabled);
+    Game g;
+    QAccessibleInterface* top = g.Window();
+    QVERIFY(top);
+    QCOMPARE(top->role(), QAccessible::Window);
+    QAccessibleInterface* control = g.Named(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->text(QAccessible::Name), name);
+    QCOMPARE(int(control->role()), role);
+    QCOMPARE(bool(control->state().disabled), disabled);
+    QCOMPARE(control->parent(), top);
+    QCOMPARE(top->indexOfChild(control) >= 0, true);
+    if (role == QAccessible::Button)
+        QVERIFY(control->actionInterface() && control->actionInterface()->actionNames().contains(
+                                                  QAccessibleActionInterface::pressAction()));
+}
+
+void AccessibilityTest::NoUnnamedObjects() {
+    Game g;
+    QAccessibleInterface* top = g.Window();
+    for (int i = 0; i < top->childCount(); ++i) {
+        QAccessibleInterface* child = top->child(i);
+        QVERIFY(child && child->isValid());
+        QVERIFY2(!child->text(QAccessible::Name).isEmpty() ||
+                     child->role() == QAccessible::StatusBar,
+                 qPrintable(QString::number(i)));
+        QVERIFY(child->role() != QAccessible::Client);
+        QCOMPARE(top->indexOfChild(child), i);
+    }
+}
+
+void AccessibilityTest::PressingAButtonClicks() {
+    Game g;
+    QAccessibleInterface* skip = g.Named(QStringLiteral("Next phrase"));
+    skip->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!g.window->RoundInProgress()); // disabled: nothing happens
+
+    QAccessibleInterface* start = g.Named(QStringLiteral("Start round"));
+    start->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(g.window->RoundInProgress());
+    QVERIFY(start->state().disabled);
+    QVERIFY(!g.Named(QStringLiteral("Exit round"))->state().disabled);
+}
+
+void AccessibilityTest::BoardIsATableWithTheCurrentCellAsFocus() {
+    Game g;
+    TFormVexlet& w = *g.window;
+    QTest::keyClick(&w, Qt::Key_Return);
+    QVERIFY(w.RoundInProgress());
+    const Puzzle& p = w.Game();
+    QAccessibleTableInterface* board = g.Board();
+    QVERIFY(board);
+    QCOMPARE(board->rowCount(), p.RowCount());
+    QCOMPARE(board->columnCount(), p.ColumnCount());
+    for (int r = 1; r <= p.RowCount(); ++r)
+        for (int c = 1; c <= p.ColumnCount(); ++c) {
+            QAccessibleInterface* cell = board->cellAt(r - 1, c - 1);
+            QVERIFY(cell);
+            const QString letter = Letter(p, r, c);
+            QCOMPARE(cell->text(QAccessible::Name),
+                     letter == QLatin1String(" ") ? QStringLiteral("blank") : letter);
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->text(QAccessible::Description).isEmpty(), r != p.AnswerRow());
+            QCOMPARE(cell->tableCellInterface()->rowIndex(), r - 1);
+            QCOMPARE(cell->tableCellInterface()->columnIndex(), c - 1);
+        }
+    QCOMPARE(board->rowDescription(p.AnswerRow() - 1), QStringLiteral("Answer row"));
+
+    // The focus is the answer row's cell in the current column, and follows the column.
+    QAccessibleInterface* focus = g.Window()->focusChild();
+    QCOMPARE(focus, board->cellAt(p.AnswerRow() - 1, p.CurrentColumn() - 1));
+    QVERIFY(focus->state().focused);
+    Events().clear();
+    QTest::keyClick(&w, Qt::Key_Right);
+    QCOMPARE(p.CurrentColumn(), 2);
+    QCOMPARE(g.Window()->focusChild(), board->cellAt(p.AnswerRow() - 1, 1));
+    QVERIFY(!Events().empty());
+    QCOMPARE(Events().back().Type, QAccessible::Focus);
+    QCOMPARE(Events().back().Role, QAccessible::Cell);
+}
+
+void AccessibilityTest::MovesSolvesAndTimeOutAreTold() {
+    Game g;
+    TFormVexlet& w = *g.window;
+    QTest::keyClick(&w, Qt::Key_Return);
+    const Puzzle& p = w.Game();
+    const QByteArray phrase = p.Phrase();
+
+    // A letter typed still goes to the board, and the move is told.
+    int column = 1;
+    while (!Puzzle::IsLetter(phrase.at(column - 1)) ||
+           p.Row(p.AnswerRow()).at(column - 1) == phrase.at(column - 1))
+        ++column;
+    for (int c = 1; c < column; ++c)
+        QTest::keyClick(&w, Qt::Key_Right);
+    Events().clear();
+    QTest::keyClick(&w, phrase.at(column - 1));
+    QCOMPARE(p.Row(p.AnswerRow()).at(column - 1), phrase.at(column - 1));
+    const QString move =
+        QStringLiteral("%1 in column %2").arg(QChar::fromLatin1(phrase.at(column - 1))).arg(column);
+    QVERIFY(HeardName(QAccessible::NameChanged, move));
+    QVERIFY(HeardName(QAccessible::NameChanged, QString(QChar::fromLatin1(phrase.at(column - 1)))));
+
+    // Solving the phrase.
+    for (int c = p.CurrentColumn(); c > 1; --c)
+        QTest::keyClick(&w, Qt::Key_Left);
+    for (const char letter : phrase)
+        if (Puzzle::IsLetter(letter))
+            QTest::keyClick(&w, letter);
+    QVERIFY(p.IsSolved());
+    QVERIFY(HeardName(QAccessible::NameChanged,
+                      QStringLiteral("Solved: Look before you leap. 10 points.")));
+    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Score 10")));
+
+    // The clock runs out.
+    QTest::keyClick(&w, Qt::Key_Return); // next phrase
+    Events().clear();
+    g.clock.Advance(1000);
+    w.tmrGameTimer();
+    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Time 1:59")));
+    g.clock.Advance(200 * 1000);
+    w.tmrGameTimer();
+    QVERIFY(!w.RoundInProgress());
+    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Time is up.")));
+    QVERIFY(HeardName(QAccessible::Alert, QStringLiteral("Time is up.")));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
