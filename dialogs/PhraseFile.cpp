@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <initializer_list>
 
@@ -48,9 +49,11 @@ QString DecodeText(const QByteArray& bytes) {
         text = FromUtf16(bytes, 2, false);
     else if (StartsWith(bytes, {0xFE, 0xFF}))
         text = FromUtf16(bytes, 2, true);
-    else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    else
+    else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
+        // Only our own mark goes: a second one is a character of the first phrase.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(3));
+    } else
         text = CodePage::ToUnicode(bytes);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)

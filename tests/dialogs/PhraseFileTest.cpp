@@ -65,6 +65,8 @@ void PhraseFileTest::DecodeLines_data() {
     QTest::newRow("UTF-8 bytes without mark are Windows-1252")
         << QByteArray("caf\xC3\xA9") << QStringList{QStringLiteral("cafÃ©")};
     QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList();
+    QTest::newRow("UTF-8 second mark is a character")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringList{QStringLiteral("\uFEFFx")};
     QTest::newRow("UTF-16 LE with mark") << Bytes("\xFF\xFE"
                                                   "a\0\r\0\n\0\xAC\x20",
                                                   10)
