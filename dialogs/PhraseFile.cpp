@@ -2,10 +2,9 @@
 
 #include "PhraseFileError.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "platform/TextLines.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -106,15 +105,15 @@ QStringList PhrasesFromLines(const QStringList& lines) {
 }
 
 QStringList ReadLines(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        throw PhraseFileError(PhraseFileError::OpenMessage(path, QStringLiteral("Is a folder")));
-    if (!file.open(QIODevice::ReadOnly))
-        throw PhraseFileError(PhraseFileError::OpenMessage(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PhraseFileError(PhraseFileError::ReadMessage(path, file.errorString()));
-    return DecodeLines(bytes);
+    const RegularFileRead read = ReadRegularFile(path, LargestFile);
+    switch (read.failure) {
+    case RegularFileRead::Failure::None:
+        return DecodeLines(read.bytes);
+    case RegularFileRead::Failure::Read:
+        throw PhraseFileError(PhraseFileError::ReadMessage(path, read.reason));
+    default:
+        throw PhraseFileError(PhraseFileError::OpenMessage(path, read.reason));
+    }
 }
 
 void WriteLines(const QString& path, const QStringList& lines) {
