@@ -55,6 +55,13 @@ QString NeededFileMessage(const QString& fileName) {
     return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
 }
 
+QString BlockedLockMessage(const QString& lockFileName) {
+    return QStringLiteral("Vexlet cannot start: the lock file \"%1\" is held by a program that "
+                          "does not answer. Close that program, or remove the file, and start "
+                          "Vexlet again.")
+        .arg(lockFileName);
+}
+
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
     const QString library = paths.ProgramFolder + QStringLiteral("vexlet.rv8");
     if (QFileInfo::exists(library))
@@ -109,8 +116,16 @@ int RunVexlet(QApplication& app) {
     }
 
     SingleInstance instance;
-    if (instance.Acquire() == SingleInstance::Outcome::Second)
+    switch (instance.Acquire()) {
+    case SingleInstance::Outcome::Second:
         return 0; // the running copy has been told; nothing to show
+    case SingleInstance::Outcome::Blocked:
+        prompts.Message(nullptr, Prompts::Kind::Error, BlockedLockMessage(instance.LockFileName()));
+        return 1;
+    case SingleInstance::Outcome::First:
+    case SingleInstance::Outcome::Unguarded:
+        break;
+    }
     if (!CheckNeededFiles(paths, prompts))
         return 1;
     if (const QString problem = PrepareDataFolder(paths); !problem.isEmpty()) {
