@@ -103,7 +103,12 @@ public:
     void PaintAllCells(const QRect& rect);
     void PaintCell(const QRect& rect, int row, int column);
 
+signals:
+    // The player closed the main window: the game ends, whatever other window is open.
+    void Closed();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "platform/TickClock.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -253,6 +254,12 @@ void TFormVexlet::showEvent(QShowEvent* event) {
     Report(QStringLiteral("shown: ") + windowTitle());
     // The splash shows once the window itself is on the screen.
     QTimer::singleShot(0, this, [this] { FormShow(); });
+}
+
+void TFormVexlet::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
 }
 
 void TFormVexlet::FormShow() {

@@ -156,6 +156,8 @@ int RunVexlet(QApplication& app) {
             ReportLine(QStringLiteral("instance message"));
         BringToFront(window.get());
     });
+    // The help window is a window of its own: left to Qt, the game would run on with it alone.
+    QObject::connect(window.get(), &TFormVexlet::Closed, &app, &QCoreApplication::quit);
     ShutdownSignals shutdown;
     QObject::connect(&shutdown, &ShutdownSignals::Requested, &app, &QCoreApplication::quit);
     // The session may end the process once it has asked us to save: save now.
