@@ -3,7 +3,7 @@
 set -e
 PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev xvfb xauth"
 if [ "$1" = "--test" ]; then
-    PACKAGES="$PACKAGES imagemagick"
+    PACKAGES="$PACKAGES imagemagick openbox xdotool util-linux"
 fi
 MISSING=""
 for p in $PACKAGES; do

@@ -6,11 +6,13 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -43,10 +45,16 @@ public:
             gamefixture::WriteLibrary(program + QStringLiteral("vexlet.rv8"));
     }
 
-    QProcess* Start(const QStringList& extraArguments = {}) {
+    // display empty: the offscreen screen; else that X server.
+    QProcess* Start(const QStringList& extraArguments = {}, const QString& display = {}) {
         auto* process = new QProcess(&owner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+        }
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/xdgdata"));
@@ -101,6 +109,69 @@ bool Terminate(QProcess* process) {
            process->exitStatus() == QProcess::NormalExit;
 }
 
+// A real X server with a window manager, for what only a window manager does (Alt+F4 closes
+// the active window). Empty Display() when Xvfb, openbox or xdotool is missing.
+class WindowManagerScreen {
+public:
+    WindowManagerScreen() {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return;
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server_.waitForReadyRead(10000))
+            return;
+        display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine().trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        manager_.setProcessEnvironment(env);
+        manager_.start(QStringLiteral("openbox"), {});
+        if (!manager_.waitForStarted(5000))
+            display_.clear();
+        QTest::qWait(500); // openbox takes the screen before the first window maps
+    }
+    ~WindowManagerScreen() {
+        for (QProcess* p : {&manager_, &server_}) {
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+    const QString& Display() const { return display_; }
+
+    // xdotool with its output, or nothing when it failed.
+    QString Tool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    // The first window whose title matches the pattern, waiting for it to appear.
+    QString FindWindow(const QString& pattern) const {
+        const QDeadlineTimer deadline(StartTimeoutMs);
+        while (!deadline.hasExpired()) {
+            const QString found = Tool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
+            if (!found.isEmpty())
+                return found.split(QLatin1Char('\n')).first();
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+private:
+    QProcess server_;
+    QProcess manager_;
+    QString display_;
+};
+
 } // namespace
 
 class VexletProcessTest : public QObject {
@@ -113,6 +184,9 @@ private slots:
     void killedCopyDoesNotBlockTheNextStart();
     void missingLibraryIsReportedAndNoWindowOpens();
     void unusableDataFolderIsNamed();
+    void closingTheMainWindowWithHelpOpenEndsTheGame();
+    void leftOrPlantedLockNeverEndsAStartSilently_data();
+    void leftOrPlantedLockNeverEndsAStartSilently();
 };
 
 void VexletProcessTest::initTestCase() {
@@ -204,6 +278,69 @@ void VexletProcessTest::unusableDataFolderIsNamed() {
                  said.contains(box.data + QStringLiteral("/dat/")),
              qPrintable(said));
     QVERIFY(!said.contains(QStringLiteral("shown: ")));
+}
+
+void VexletProcessTest::closingTheMainWindowWithHelpOpenEndsTheGame() {
+    WindowManagerScreen screen;
+    if (screen.Display().isEmpty())
+        QSKIP("needs Xvfb, openbox and xdotool");
+    Sandbox box;
+    QProcess* game = box.Start({}, screen.Display());
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
+    QVERIFY(!main.isEmpty());
+    screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    screen.Tool({QStringLiteral("key"), QStringLiteral("--window"), main, QStringLiteral("F1")});
+    QVERIFY2(!screen.FindWindow(QStringLiteral("^Vexlet Help$")).isEmpty(),
+             qPrintable(AllOutput(game)));
+
+    // Alt+F4 on the main window, as the player does it: the window manager asks it to close.
+    screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    screen.Tool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+
+    QVERIFY2(game->waitForFinished(StartTimeoutMs), "the game runs on with the help window");
+    QCOMPARE(game->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game->exitCode(), 0);
+    QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
+    QVERIFY(QFileInfo::exists(box.DatFile(QStringLiteral("vexlet.ini"))));
+}
+
+void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("heldByAnotherProgram");
+    QTest::newRow("empty lock left by a crash") << QByteArray() << false;
+    QTest::newRow("garbage planted as the lock") << QByteArray("\xFF\x00junk\n") << false;
+    QTest::newRow("held by a program that does not answer") << QByteArray("1\n") << true;
+}
+
+void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, heldByAnotherProgram);
+    Sandbox box;
+    const QString lock = box.runtime + QStringLiteral("/VEXLET-") + QString::number(::getuid()) +
+                         QStringLiteral(".lock");
+    QVERIFY(gamefixture::WriteFile(lock, contents));
+    QProcess holder;
+    if (heldByAnotherProgram) {
+        holder.start(QStringLiteral("flock"), {QStringLiteral("--nonblock"), lock,
+                                               QStringLiteral("sleep"), QStringLiteral("60")});
+        if (!holder.waitForStarted(5000))
+            QSKIP("flock(1) is not installed");
+        QTest::qWait(300);
+    }
+    QProcess* game = box.Start();
+    if (heldByAnotherProgram) {
+        QVERIFY(game->waitForFinished(StartTimeoutMs));
+        const QString said = AllOutput(game);
+        QVERIFY(game->exitCode() != 0);
+        QVERIFY2(said.contains(QStringLiteral("message: ")) && said.contains(lock),
+                 qPrintable(said));
+        holder.kill();
+        holder.waitForFinished();
+    } else {
+        QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+        QVERIFY(Terminate(game));
+    }
 }
 
 QTEST_GUILESS_MAIN(VexletProcessTest)
