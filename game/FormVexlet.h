@@ -51,7 +51,9 @@ public:
 
     // Writes the record table, "Level", "Time Limit" and "Maximized" as one replacement of the
     // settings file; also called when the session asks the game to save before it ends.
-    void SaveState();
+    // A failure is told to the player once a run, naming the file and the reason. Returns
+    // whether everything was written.
+    bool SaveState();
 
     // Game state, for the program and for tests.
     bool RoundInProgress() const;
@@ -163,6 +165,7 @@ private:
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
+    void TellSaveFailed(const QString& fileName, const QString& reason);
 
     GameServices services_;
 
@@ -206,6 +209,7 @@ private:
     bool CursorDragging = false;
     bool HelpOpened = false;
     bool startupFailed_ = false;
+    bool saveFailureTold_ = false; // the player knows that saving fails
     bool created_ = false;
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;

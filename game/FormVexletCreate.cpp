@@ -29,7 +29,7 @@ const QString TFormVexlet::StartupErrorPrefix =
 
 TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), puzzle_(services_.Random),
-      roundClock_(services_.Clock) {
+      roundClock_(services_.Clock), saveFailureTold_(services_.SavingRefusedAtStart) {
     setWindowTitle(QStringLiteral("Vexlet"));
     // Fixed border with a maximize button: no dragging to resize.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -267,17 +267,30 @@ void TFormVexlet::FormShow() {
         services_.ShowAbout(this);
 }
 
-void TFormVexlet::SaveState() {
+bool TFormVexlet::SaveState() {
     // A window whose creation failed part-way has not read everything it would write back.
     if (!created_ || !SettingsFile)
+        return false;
+    if (GameSettings::WriteAtShutDown(*SettingsFile, records_, puzzle_.Level(), timeLimit_,
+                                      isMaximized()))
+        return true;
+    TellSaveFailed(SettingsFile->FileName(), SettingsFile->LastWriteError());
+    return false;
+}
+
+void TFormVexlet::TellSaveFailed(const QString& fileName, const QString& reason) {
+    Report(QStringLiteral("settings not written: ") + reason);
+    if (saveFailureTold_)
         return;
-    GameSettings::WriteAtShutDown(*SettingsFile, records_, puzzle_.Level(), timeLimit_,
-                                  isMaximized());
+    saveFailureTold_ = true;
+    services_.Dialogs.Message(
+        nullptr, Prompts::Kind::Error,
+        QStringLiteral("Vexlet could not save the settings and records to \"%1\": %2")
+            .arg(fileName, reason));
 }
 
 void TFormVexlet::FormDestroy() {
-    SaveState();
-    if (created_)
+    if (SaveState())
         Report(QStringLiteral("settings written"));
     tmrGame->stop();
     // Children still hold the library: forget their pointers before it goes.

@@ -128,10 +128,13 @@ int RunVexlet(QApplication& app) {
     }
     if (!CheckNeededFiles(paths, prompts))
         return 1;
-    if (const QString problem = PrepareDataFolder(paths); !problem.isEmpty()) {
-        prompts.Message(nullptr, Prompts::Kind::Error, problem);
+    const DataFolderState dataFolder = PrepareDataFolder(paths);
+    if (!dataFolder.Problem.isEmpty()) {
+        prompts.Message(nullptr, Prompts::Kind::Error, dataFolder.Problem);
         return 1;
     }
+    if (!dataFolder.NotSaved.isEmpty())
+        prompts.Message(nullptr, Prompts::Kind::Warning, dataFolder.NotSaved);
 
     QCoreApplication::processEvents();
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
@@ -144,6 +147,7 @@ int RunVexlet(QApplication& app) {
     services.Help = help.get();
     services.ShowSplash = &showSplash;
     services.CapsLockOn = CapsLockToggledOn;
+    services.SavingRefusedAtStart = !dataFolder.NotSaved.isEmpty();
     if (reporting)
         services.Report = ReportLine;
 

@@ -1,7 +1,7 @@
 #include "platform/IniFile.h"
 
-#include "platform/CodePage.h"
 #include "platform/AtomicFile.h"
+#include "platform/CodePage.h"
 #include "platform/IniDocument.h"
 
 #include <QFile>
@@ -111,7 +111,10 @@ IniFile::Loaded IniFile::Load() const {
 bool IniFile::Store(Loaded& loaded) {
     const QByteArray bytes =
         Encode(loaded.document.ToText(QStringLiteral("\r\n")), loaded.encoding);
-    return WriteFileAtomically(fileName_, bytes).isEmpty();
+    const QString error = WriteFileAtomically(fileName_, bytes);
+    if (!error.isEmpty())
+        lastWriteError_ = error;
+    return error.isEmpty();
 }
 
 // Applies edit to the file's lines; edit returns whether it changed anything, and an unchanged

@@ -48,6 +48,9 @@ public:
     void BeginUpdate();
     bool EndUpdate();
 
+    // Why the last write that failed did, for the player; empty while none failed.
+    const QString& LastWriteError() const { return lastWriteError_; }
+
     // The integer rule of ReadInteger on a bare text.
     static bool ParseInteger(const QString& text, int& value);
 
@@ -59,6 +62,7 @@ private:
 
     QString fileName_;
     int updateDepth_ = 0;
+    QString lastWriteError_;
     struct Pending;
     std::shared_ptr<Pending> pending_;
 };

@@ -185,6 +185,8 @@ private slots:
     void missingLibraryIsReportedAndNoWindowOpens();
     void unusableDataFolderIsNamed();
     void closingTheMainWindowWithHelpOpenEndsTheGame();
+    void failedSaveIsToldOnceAndNeverReportedAsDone_data();
+    void failedSaveIsToldOnceAndNeverReportedAsDone();
     void leftOrPlantedLockNeverEndsAStartSilently_data();
     void leftOrPlantedLockNeverEndsAStartSilently();
 };
@@ -303,6 +305,46 @@ void VexletProcessTest::closingTheMainWindowWithHelpOpenEndsTheGame() {
     QCOMPARE(game->exitCode(), 0);
     QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
     QVERIFY(QFileInfo::exists(box.DatFile(QStringLiteral("vexlet.ini"))));
+}
+
+void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a folder in the settings file's place") << false;
+    QTest::newRow("data folder that cannot be written") << true;
+}
+
+void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone() {
+    QFETCH(bool, readOnlyFolder);
+    Sandbox box;
+    const QString dat = box.data + QStringLiteral("/dat");
+    QVERIFY(QDir().mkpath(dat));
+    QVERIFY(gamefixture::WriteFile(dat + QStringLiteral("/phrases.dat"), "One phrase\r\n"));
+    if (readOnlyFolder) {
+        if (::getuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(QFile::setPermissions(dat, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(QDir().mkpath(dat + QStringLiteral("/vexlet.ini")));
+    }
+    QProcess* game = box.Start();
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    QVERIFY(Terminate(game));
+    QFile::setPermissions(dat, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString said = AllOutput(game);
+    QCOMPARE(game->exitCode(), 0); // the game itself went well
+    QVERIFY2(!said.contains(QStringLiteral("settings written")), qPrintable(said));
+    QCOMPARE(said.count(QStringLiteral("message: ")), 1);
+    QVERIFY2(said.contains(dat), qPrintable(said));
+    if (readOnlyFolder)
+        QVERIFY2(said.contains(QStringLiteral("nothing")) ||
+                     said.contains(QStringLiteral("no settings")),
+                 qPrintable(said));
+    else
+        QVERIFY2(said.contains(QStringLiteral("message: Vexlet could not save the settings and "
+                                              "records to \"%1/vexlet.ini\": ")
+                                   .arg(dat)),
+                 qPrintable(said));
 }
 
 void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently_data() {
