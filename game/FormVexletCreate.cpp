@@ -100,6 +100,8 @@ void TFormVexlet::CreateControls() {
     tmrGame = new QTimer(this);
     tmrGame->setObjectName(QStringLiteral("tmrGame"));
     tmrGame->setInterval(1000);
+    // A coarse timer may fire up to 5% early: the display would lag a second behind the round.
+    tmrGame->setTimerType(Qt::PreciseTimer);
     connect(tmrGame, &QTimer::timeout, this, &TFormVexlet::tmrGameTimer);
 }
 

@@ -196,6 +196,8 @@ void FormVexletTest::roundControlsFollowStartAndExit() {
     QVERIFY(window.cmdUseHint->Enabled());
     QVERIFY(window.imgCursor->isVisible());
     QVERIFY(window.tmrGame->isActive());
+    // A coarse timer may fire 5% early and leave the clock a second behind.
+    QCOMPARE(window.tmrGame->timerType(), Qt::PreciseTimer);
     QVERIFY(window.Game().Phrase() != QByteArray("Click \"Start round\" to begin"));
     QCOMPARE(window.imgCursor->pos(), window.Layout().CursorPos(1));
 
