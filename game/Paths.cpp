@@ -71,8 +71,10 @@ DataFolderState PrepareDataFolder(const GamePaths& paths) {
         }
         const QString seed = paths.ProgramFolder + QStringLiteral("dat/phrases.dat");
         const QString target = datFolder + QStringLiteral("phrases.dat");
-        if (QFileInfo::exists(seed) && !QFile::exists(target))
-            QFile::copy(seed, target);
+        // A copy keeps the mode of the shipped file (group-writable in a build tree); the
+        // player's own phrasebook is for the player only.
+        if (QFileInfo::exists(seed) && !QFile::exists(target) && QFile::copy(seed, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
     // The settings and phrase files are replaced atomically, so the folder itself must be
     // writable; when it is not, the game is still worth playing.

@@ -199,12 +199,19 @@ void VexletProcessTest::initTestCase() {
 void VexletProcessTest::firstStartMakesTheDataFolderAndShowsTheDefaultBook() {
     Sandbox box;
     QVERIFY(!QFileInfo::exists(box.data));
+    const QString seed = box.program + QStringLiteral("dat/phrases.dat");
+    QVERIFY(::chmod(QFile::encodeName(seed).constData(), 0664) == 0); // as a build tree has it
     QProcess* game = box.Start();
     QString shown;
     QVERIFY2(WaitForLine(game, QStringLiteral("shown: "), &shown), qPrintable(AllOutput(game)));
     QCOMPARE(shown, QStringLiteral("shown: Vexlet: Default Phrasebook"));
     QCOMPARE(gamefixture::ReadFile(box.DatFile(QStringLiteral("phrases.dat"))),
              gamefixture::ReadFile(box.program + QStringLiteral("dat/phrases.dat")));
+    struct stat copied {};
+    QCOMPARE(
+        ::stat(QFile::encodeName(box.DatFile(QStringLiteral("phrases.dat"))).constData(), &copied),
+        0);
+    QCOMPARE(copied.st_mode & 0777, 0600u); // the player's file, for the player only
     QVERIFY(Terminate(game));
     QCOMPARE(game->exitCode(), 0);
     QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
