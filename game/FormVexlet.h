@@ -98,8 +98,11 @@ public:
     void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
     void EnableRoundControls(bool inRound);
-    void LayoutWindow();
+    // placeAnew: centre the window by the layout's rules even when its size already matches.
+    void LayoutWindow(bool placeAnew = false);
     void PlaceCursor();
+    // Tells the puzzle the longest phrase readable on the current screen with the board font.
+    void UpdatePhraseBound();
     void UpdateVersionLabel();
     void UpdatePlaques();
     void PaintAllCells(const QRect& rect);
@@ -113,6 +116,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -136,6 +140,7 @@ private:
     void FixClientSize(const QSize& client);
     void FormResize();
     void AwaitRestoredSize();
+    void PlaceOnceFramed();
 
     // Round flow.
     void SetLevel(int level);
@@ -213,6 +218,7 @@ private:
     bool created_ = false;
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
-    QSize laidOutClientSize_;     // the client size the last layout was made for
-    bool restorePending_ = false; // restored from maximized, the normal size not yet back
+    QSize laidOutClientSize_;      // the client size the last layout was made for
+    bool restorePending_ = false;  // restored from maximized, the normal size not yet back
+    bool placedWithFrame_ = false; // laid out again once the window manager's border was known
 };

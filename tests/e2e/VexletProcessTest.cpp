@@ -185,6 +185,7 @@ private slots:
     void missingLibraryIsReportedAndNoWindowOpens();
     void unusableDataFolderIsNamed();
     void closingTheMainWindowWithHelpOpenEndsTheGame();
+    void windowIsCentredWithTheWindowManagersBorder();
     void failedSaveIsToldOnceAndNeverReportedAsDone_data();
     void failedSaveIsToldOnceAndNeverReportedAsDone();
     void leftOrPlantedLockNeverEndsAStartSilently_data();
@@ -312,6 +313,43 @@ void VexletProcessTest::closingTheMainWindowWithHelpOpenEndsTheGame() {
     QCOMPARE(game->exitCode(), 0);
     QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
     QVERIFY(QFileInfo::exists(box.DatFile(QStringLiteral("vexlet.ini"))));
+}
+
+void VexletProcessTest::windowIsCentredWithTheWindowManagersBorder() {
+    WindowManagerScreen screen;
+    if (screen.Display().isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+        QSKIP("needs Xvfb, openbox, xdotool and xwininfo");
+    Sandbox box;
+    QProcess* game = box.Start({}, screen.Display());
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
+    QVERIFY(!main.isEmpty());
+
+    // The outer rectangle, border included, once the window has settled.
+    auto frame = [&] {
+        QProcess info;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), screen.Display());
+        info.setProcessEnvironment(env);
+        info.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-frame"), QStringLiteral("-id"), main});
+        info.waitForFinished(10000);
+        QRect r;
+        for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            if (line.contains("Absolute upper-left X"))
+                r.moveLeft(value.toInt());
+            else if (line.contains("Width"))
+                r.setWidth(value.toInt());
+        }
+        return r;
+    };
+    QRect outer;
+    QTRY_VERIFY_WITH_TIMEOUT((outer = frame()).width() > 0, 10000);
+    QTest::qWait(1000);
+    outer = frame();
+    QCOMPARE(outer.left(), (1024 - outer.width()) / 2);
+    QVERIFY(Terminate(game));
 }
 
 void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone_data() {
