@@ -21,16 +21,16 @@ old() {
     printf '\r\n'
 }
 
-# Starts the game on data folder $1 and waits until its window is shown; prints the pid.
+# Starts the game on data folder $1 and waits until its window is shown; sets PID.
 start() {
-    "$PROGRAM_DIR/vexlet" --data-dir "$1" 2>"$1.log" &
-    local pid=$!
+    "$PROGRAM_DIR/vexlet" --data-dir "$1" >/dev/null 2>"$1.log" &
+    PID=$!
     for _ in $(seq 1 400); do
-        grep -q '^shown: ' "$1.log" 2>/dev/null && { echo "$pid"; return 0; }
-        kill -0 "$pid" 2>/dev/null || break
+        grep -q '^shown: ' "$1.log" 2>/dev/null && return 0
+        kill -0 "$PID" 2>/dev/null || break
         sleep 0.05
     done
-    kill -9 "$pid" 2>/dev/null
+    kill -9 "$PID" 2>/dev/null
     echo "the game did not start: $(cat "$1.log")" >&2
     return 1
 }
@@ -38,8 +38,8 @@ start() {
 mkdir -p "$WORK/clean/dat"
 old > "$WORK/clean/dat/vexlet.ini"
 cp "$WORK/clean/dat/vexlet.ini" "$WORK/old.ini"
-pid=$(start "$WORK/clean") || exit 1
-kill -TERM "$pid"; wait "$pid"
+start "$WORK/clean" || exit 1
+kill -TERM "$PID"; wait "$PID"
 cp "$WORK/clean/dat/vexlet.ini" "$WORK/new.ini"
 cmp -s "$WORK/old.ini" "$WORK/new.ini" && { echo "a clean shut-down changed nothing" >&2; exit 1; }
 
@@ -49,12 +49,12 @@ for round in $(seq 1 "$ROUNDS"); do
     rm -rf "$data" "$data.log"
     mkdir -p "$data/dat"
     cp "$WORK/old.ini" "$data/dat/vexlet.ini"
-    pid=$(start "$data") || exit 1
-    kill -TERM "$pid"
-    # 0 to 30 ms: before, during and after the save.
-    sleep "0.0$(printf '%02d' $((RANDOM % 30)))"
-    kill -KILL "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
+    start "$data" || exit 1
+    kill -TERM "$PID"
+    # 0 to 12 ms after the request: before, during and after the save.
+    sleep "0.0$(printf '%02d' $((RANDOM % 13)))"
+    kill -KILL "$PID" 2>/dev/null
+    wait "$PID" 2>/dev/null
     if cmp -s "$data/dat/vexlet.ini" "$WORK/old.ini"; then
         olds=$((olds + 1))
     elif cmp -s "$data/dat/vexlet.ini" "$WORK/new.ini"; then
