@@ -2,6 +2,19 @@
 
 #include "platform/CodePage.h"
 
+namespace {
+
+// A cut can leave blanks at the end; they would be trimmed away when the value is read back,
+// so a book would change its name or, worse, its file after the catalogue is rewritten.
+QByteArray CutTo(const QByteArray& text, qsizetype capacity) {
+    QByteArray cut = text.left(capacity);
+    while (!cut.isEmpty() && static_cast<unsigned char>(cut.back()) <= 32)
+        cut.chop(1);
+    return cut;
+}
+
+} // namespace
+
 BookEntry BookEntry::Make(const QString& name, const QString& file) {
     BookEntry entry;
     entry.SetName(name);
@@ -10,7 +23,7 @@ BookEntry BookEntry::Make(const QString& name, const QString& file) {
 }
 
 QByteArray BookEntry::ToBookName(const QString& name) {
-    return CodePage::FromUnicode(name).left(NameCapacity);
+    return CutTo(CodePage::FromUnicode(name), NameCapacity);
 }
 
 QString BookEntry::ToShownName(const QString& name) {
@@ -28,7 +41,7 @@ void BookEntry::SetName(const QString& name) {
 }
 
 QByteArray BookEntry::ToBookFile(const QString& file) {
-    return CodePage::FromUnicode(file).left(FileCapacity);
+    return CutTo(CodePage::FromUnicode(file), FileCapacity);
 }
 
 QString BookEntry::Name() const {

@@ -2,12 +2,12 @@
 
 #include "PhraseFileError.h"
 #include "platform/CodePage.h"
+#include "platform/RegularFile.h"
 #include "platform/TextLines.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
 
 #include <initializer_list>
 
@@ -48,9 +48,11 @@ QString DecodeText(const QByteArray& bytes) {
         text = FromUtf16(bytes, 2, false);
     else if (StartsWith(bytes, {0xFE, 0xFF}))
         text = FromUtf16(bytes, 2, true);
-    else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF}))
-        text = QString::fromUtf8(bytes.constData() + 3, bytes.size() - 3);
-    else
+    else if (StartsWith(bytes, {0xEF, 0xBB, 0xBF})) {
+        // Only our own mark goes: a second one is a character of the first phrase.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        text = decoder(QByteArrayView(bytes).sliced(3));
+    } else
         text = CodePage::ToUnicode(bytes);
     const qsizetype nul = text.indexOf(QChar(u'\0'));
     if (nul >= 0)
@@ -103,15 +105,15 @@ QStringList PhrasesFromLines(const QStringList& lines) {
 }
 
 QStringList ReadLines(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir())
-        throw PhraseFileError(PhraseFileError::OpenMessage(path, QStringLiteral("Is a folder")));
-    if (!file.open(QIODevice::ReadOnly))
-        throw PhraseFileError(PhraseFileError::OpenMessage(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PhraseFileError(PhraseFileError::ReadMessage(path, file.errorString()));
-    return DecodeLines(bytes);
+    const RegularFileRead read = ReadRegularFile(path, LargestFile);
+    switch (read.failure) {
+    case RegularFileRead::Failure::None:
+        return DecodeLines(read.bytes);
+    case RegularFileRead::Failure::Read:
+        throw PhraseFileError(PhraseFileError::ReadMessage(path, read.reason));
+    default:
+        throw PhraseFileError(PhraseFileError::OpenMessage(path, read.reason));
+    }
 }
 
 void WriteLines(const QString& path, const QStringList& lines) {

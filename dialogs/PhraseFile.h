@@ -21,6 +21,11 @@ QByteArray EncodeLines(const QStringList& lines);
 // Blanks are kept: a line of blanks is a phrase.
 QStringList PhrasesFromLines(const QStringList& lines);
 
+// The largest phrase file read: far beyond any real phrasebook (a few hundred phrases take a few
+// kilobytes), small enough that a file of junk cannot exhaust memory.
+inline constexpr qint64 LargestFile = 16 * 1024 * 1024;
+
+// Reads a regular file only (never a FIFO or a device) of at most LargestFile bytes.
 QStringList ReadLines(const QString& path);
 // Replaces the file whole and atomically: the old contents stay until the new ones are complete.
 void WriteLines(const QString& path, const QStringList& lines);

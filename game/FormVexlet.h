@@ -53,7 +53,9 @@ public:
 
     // Writes the record table, "Level", "Time Limit" and "Maximized" as one replacement of the
     // settings file; also called when the session asks the game to save before it ends.
-    void SaveState();
+    // A failure is told to the player once a run, naming the file and the reason. Returns
+    // whether everything was written.
+    bool SaveState();
 
     // Game state, for the program and for tests.
     bool RoundInProgress() const;
@@ -98,8 +100,11 @@ public:
     void FormMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
     void EnableRoundControls(bool inRound);
-    void LayoutWindow();
+    // placeAnew: centre the window by the layout's rules even when its size already matches.
+    void LayoutWindow(bool placeAnew = false);
     void PlaceCursor();
+    // Tells the puzzle the longest phrase readable on the current screen with the board font.
+    void UpdatePhraseBound();
     void UpdateVersionLabel();
     void UpdatePlaques();
     void PaintAllCells(const QRect& rect);
@@ -118,9 +123,15 @@ public:
     QRect BoardCellRect(int row, int column) const override;
     QString NewsText() const override;
 
+signals:
+    // The player closed the main window: the game ends, whatever other window is open.
+    void Closed();
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -144,6 +155,7 @@ private:
     void FixClientSize(const QSize& client);
     void FormResize();
     void AwaitRestoredSize();
+    void PlaceOnceFramed();
 
     // Applies the change flags of the Options dialog.
     void ApplyOptions(int flags, const OptionsValues& values);
@@ -176,6 +188,7 @@ private:
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
+    void TellSaveFailed(const QString& fileName, const QString& reason);
 
     // Screen reader news and notices.
     void Tell(const QString& news);
@@ -228,9 +241,11 @@ private:
     bool CursorDragging = false;
     bool HelpOpened = false;
     bool startupFailed_ = false;
+    bool saveFailureTold_ = false; // the player knows that saving fails
     bool created_ = false;
     bool shownOnce_ = false;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
-    QSize laidOutClientSize_;     // the client size the last layout was made for
-    bool restorePending_ = false; // restored from maximized, the normal size not yet back
+    QSize laidOutClientSize_;      // the client size the last layout was made for
+    bool restorePending_ = false;  // restored from maximized, the normal size not yet back
+    bool placedWithFrame_ = false; // laid out again once the window manager's border was known
 };

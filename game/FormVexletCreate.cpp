@@ -16,6 +16,7 @@
 #include "platform/Prompts.h"
 #include "platform/TickClock.h"
 
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,7 +30,7 @@ const QString TFormVexlet::StartupErrorPrefix =
 
 TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), puzzle_(services_.Random),
-      roundClock_(services_.Clock) {
+      roundClock_(services_.Clock), saveFailureTold_(services_.SavingRefusedAtStart) {
     AccessibleNotify::InstallInterfaces(); // before anything asks how this window is described
     setWindowTitle(QStringLiteral("Vexlet"));
     // Fixed border with a maximize button: no dragging to resize.
@@ -116,6 +117,8 @@ void TFormVexlet::CreateControls() {
     tmrGame = new QTimer(this);
     tmrGame->setObjectName(QStringLiteral("tmrGame"));
     tmrGame->setInterval(1000);
+    // A coarse timer may fire up to 5% early: the display would lag a second behind the round.
+    tmrGame->setTimerType(Qt::PreciseTimer);
     connect(tmrGame, &QTimer::timeout, this, &TFormVexlet::tmrGameTimer);
 }
 
@@ -274,22 +277,41 @@ void TFormVexlet::showEvent(QShowEvent* event) {
     QTimer::singleShot(0, this, [this] { FormShow(); });
 }
 
+void TFormVexlet::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}
+
 void TFormVexlet::FormShow() {
     if (services_.ShowSplash && *services_.ShowSplash && services_.ShowAbout)
         services_.ShowAbout(this);
 }
 
-void TFormVexlet::SaveState() {
+bool TFormVexlet::SaveState() {
     // A window whose creation failed part-way has not read everything it would write back.
     if (!created_ || !SettingsFile)
+        return false;
+    if (GameSettings::WriteAtShutDown(*SettingsFile, records_, puzzle_.Level(), timeLimit_,
+                                      isMaximized()))
+        return true;
+    TellSaveFailed(SettingsFile->FileName(), SettingsFile->LastWriteError());
+    return false;
+}
+
+void TFormVexlet::TellSaveFailed(const QString& fileName, const QString& reason) {
+    Report(QStringLiteral("settings not written: ") + reason);
+    if (saveFailureTold_)
         return;
-    GameSettings::WriteAtShutDown(*SettingsFile, records_, puzzle_.Level(), timeLimit_,
-                                  isMaximized());
+    saveFailureTold_ = true;
+    services_.Dialogs.Message(
+        nullptr, Prompts::Kind::Error,
+        QStringLiteral("Vexlet could not save the settings and records to \"%1\": %2")
+            .arg(fileName, reason));
 }
 
 void TFormVexlet::FormDestroy() {
-    SaveState();
-    if (created_)
+    if (SaveState())
         Report(QStringLiteral("settings written"));
     tmrGame->stop();
     // Children still hold the library: forget their pointers before it goes.

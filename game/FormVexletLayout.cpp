@@ -10,6 +10,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTimer>
@@ -29,22 +30,39 @@ void PlaceClock(TLEDClock* clock, const QPoint& at, bool visible) {
 
 } // namespace
 
-void TFormVexlet::LayoutWindow() {
-    LayoutInput in;
-    in.PhraseLength = puzzle_.ColumnCount();
-    in.RowCount = puzzle_.RowCount();
-    in.TimeLimitSet = timeLimit_ > 0;
-    in.Maximized = isMaximized();
-    in.FontSize = fontSize_;
-    in.FontBold = fontBold_;
-    const QString family = fontName_;
-    in.MeasureW = [family](int pointSize, bool bold) {
+namespace {
+
+// The width and height of "W" in the board font at a size and weight.
+MeasureLetterW MeasureIn(const QString& family) {
+    return [family](int pointSize, bool bold) {
         QFont font(family);
         font.setPointSize(pointSize);
         font.setBold(bold);
         const QFontMetrics metrics(font);
         return QSize(metrics.horizontalAdvance(QLatin1Char('W')), metrics.height());
     };
+}
+
+} // namespace
+
+void TFormVexlet::UpdatePhraseBound() {
+    LayoutInput in;
+    in.MeasureW = MeasureIn(fontName_);
+    if (const QScreen* primary = QGuiApplication::primaryScreen())
+        in.PrimaryScreenWidth = primary->geometry().width();
+    puzzle_.SetLongestPhrase(BoardLayout::ReadableColumns(in));
+}
+
+void TFormVexlet::LayoutWindow(bool placeAnew) {
+    LayoutInput in;
+    in.PlaceAnew = placeAnew;
+    in.PhraseLength = puzzle_.ColumnCount();
+    in.RowCount = puzzle_.RowCount();
+    in.TimeLimitSet = timeLimit_ > 0;
+    in.Maximized = isMaximized();
+    in.FontSize = fontSize_;
+    in.FontBold = fontBold_;
+    in.MeasureW = MeasureIn(fontName_);
     in.Images.Title = ImageRect(TitleImage, {}).size();
     in.Images.PlayerPlaque = ImageRect(PlayerPlaque, {}).size();
     in.Images.Cursor = imgCursor->size();
@@ -52,7 +70,8 @@ void TFormVexlet::LayoutWindow() {
         in.Images.Clock = QSize(TimeClock->Width, TimeClock->Height);
     if (ScoreClock)
         in.Images.ScoreClockWidth = ScoreClock->Width;
-    in.Images.Button = cmdHelp->size();
+    // The Start button's picture sets the row height; the six differ only when one is missing.
+    in.Images.Button = cmdStartRound->size();
 
     QScreen* primary = QGuiApplication::primaryScreen();
     QScreen* nearest = QGuiApplication::screenAt(frameGeometry().topLeft());
@@ -149,6 +168,25 @@ void TFormVexlet::changeEvent(QEvent* event) {
 void TFormVexlet::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
+    PlaceOnceFramed();
+}
+
+void TFormVexlet::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    PlaceOnceFramed();
+}
+
+void TFormVexlet::PlaceOnceFramed() {
+    // The first layout ran before the window manager framed the window, so it centred the bare
+    // client area and the border now pushes the window off centre. Once the border is known,
+    // the window is placed once more by the same rules.
+    if (placedWithFrame_ || !created_ || !isVisible() || isMaximized() || isMinimized())
+        return;
+    if (frameGeometry().size() == size())
+        return; // no border yet (or none at all)
+    placedWithFrame_ = true;
+    LayoutWindow(true);
+    PlaceCursor();
 }
 
 void TFormVexlet::FormResize() {

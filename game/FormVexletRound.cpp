@@ -19,6 +19,7 @@ void TFormVexlet::SetLevel(int level) {
 }
 
 void TFormVexlet::NextPhrase() {
+    UpdatePhraseBound();
     puzzle_.NextPhrase();
     SetHintsLeft(puzzle_.HintsLeft());
     AfterPuzzleBuilt();
@@ -80,10 +81,10 @@ void TFormVexlet::OfferClearRecord() {
 }
 
 void TFormVexlet::StartButtonClick() {
+    UpdatePhraseBound();
     if (!puzzle_.HasPlayablePhrase()) {
-        // Every phrase lacks a letter: nothing could ever be scrambled, so no round starts.
-        services_.Dialogs.Message(this, Prompts::Kind::Information,
-                                  Puzzle::NoPlayablePhraseMessage);
+        // Every phrase lacks a letter or is too long: nothing could be played, so no round.
+        services_.Dialogs.Message(this, Prompts::Kind::Information, puzzle_.NoPlayablePhraseText());
         return;
     }
     if (timeLimit_ > 0) {

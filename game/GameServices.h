@@ -35,6 +35,9 @@ struct GameServices {
         ShowOptions = {};
     // Whether Caps Lock is toggled on (the version label shows only then, when maximized).
     std::function<bool()> CapsLockOn = {};
+    // The player was told at start that the data folder cannot be written; a failed save is
+    // then not reported a second time.
+    bool SavingRefusedAtStart = false;
     // Test hook: told of things a test cannot see on a headless screen (the caption once the
     // window is shown). Empty in normal play.
     std::function<void(const QString& line)> Report = {};

@@ -82,19 +82,29 @@ GamePaths SetPaths(const PathSources& sources) {
     return paths;
 }
 
-QString PrepareDataFolder(const GamePaths& paths) {
+DataFolderState PrepareDataFolder(const GamePaths& paths) {
+    DataFolderState state;
     const QString datFolder = paths.DatFolder;
     if (!QFileInfo::exists(datFolder)) {
-        if (!QDir().mkpath(datFolder))
-            return QStringLiteral("Vexlet cannot create its data folder \"%1\".").arg(datFolder);
+        if (!QDir().mkpath(datFolder)) {
+            state.Problem =
+                QStringLiteral("Vexlet cannot create its data folder \"%1\".").arg(datFolder);
+            return state;
+        }
         const QString seed = paths.ProgramFolder + QStringLiteral("dat/phrases.dat");
         const QString target = datFolder + QStringLiteral("phrases.dat");
-        if (QFileInfo::exists(seed) && !QFile::exists(target))
-            QFile::copy(seed, target);
+        // A copy keeps the mode of the shipped file (group-writable in a build tree); the
+        // player's own phrasebook is for the player only.
+        if (QFileInfo::exists(seed) && !QFile::exists(target) && QFile::copy(seed, target))
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
     }
-    // The settings and phrase files are replaced atomically, so the folder itself must be writable.
+    // The settings and phrase files are replaced atomically, so the folder itself must be
+    // writable; when it is not, the game is still worth playing.
     QTemporaryFile probe(datFolder + QStringLiteral("write-check-XXXXXX"));
     if (!probe.open())
-        return QStringLiteral("Vexlet cannot write to its data folder \"%1\".").arg(datFolder);
-    return {};
+        state.NotSaved = QStringLiteral("Vexlet cannot write to its data folder \"%1\": %2. You "
+                                        "can play, but no settings, records or phrasebooks will "
+                                        "be saved.")
+                             .arg(datFolder, probe.errorString());
+    return state;
 }

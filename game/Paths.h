@@ -34,6 +34,12 @@ QString ModulesFolder(const QString& executableFolder);
 // Computes the folders. Throws KelException when there is no data home at all.
 GamePaths SetPaths(const PathSources& sources);
 
+// What the start learns about the data folder; both messages name the folder.
+struct DataFolderState {
+    QString Problem;  // the folder is missing and cannot be made: the game cannot run
+    QString NotSaved; // the folder is there but cannot be written: play on, nothing is saved
+};
+
 // On first start the data folder does not exist yet: make it and seed it with the shipped
-// phrasebook. Returns an empty string on success, otherwise a message naming the path.
-QString PrepareDataFolder(const GamePaths& paths);
+// phrasebook. Then checks that the folder can be written.
+DataFolderState PrepareDataFolder(const GamePaths& paths);

@@ -14,6 +14,11 @@ const QString Puzzle::NoPlayablePhraseMessage =
                    "nothing to play. Add a phrase with letters to it, or choose another "
                    "phrasebook, in Options.");
 
+const QString Puzzle::NoFittingPhraseMessage =
+    QStringLiteral("Every phrase with letters in this phrasebook is too long to be read on this "
+                   "screen, so there is nothing to play. Add a shorter phrase to it, or choose "
+                   "another phrasebook, in Options.");
+
 namespace {
 const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 constexpr int AlphabetSize = 26;
@@ -32,11 +37,23 @@ bool Puzzle::HasLetter(const QString& phrase) {
     return false;
 }
 
+bool Puzzle::IsPlayable(const QString& phrase) const {
+    // The length first: a huge line is refused without looking at its characters.
+    return (longestPhrase_ <= 0 || phrase.size() <= longestPhrase_) && HasLetter(phrase);
+}
+
 bool Puzzle::HasPlayablePhrase() const {
     for (const QString& phrase : phraseList_)
-        if (HasLetter(phrase))
+        if (IsPlayable(phrase))
             return true;
     return false;
+}
+
+QString Puzzle::NoPlayablePhraseText() const {
+    for (const QString& phrase : phraseList_)
+        if (HasLetter(phrase))
+            return NoFittingPhraseMessage;
+    return NoPlayablePhraseMessage;
 }
 
 const QByteArray& Puzzle::Row(int row) const {
@@ -71,13 +88,14 @@ bool Puzzle::NextPhrase() {
     if (phraseIndex_ == -1) {
         SetPhrase(StartPrompt, true);
     } else {
-        // Phrases without a letter are passed over; they still use up their turn in the pass.
+        // Phrases without a letter, or too long to read, are passed over; they still use up
+        // their turn in the pass.
         for (;;) {
             if (phraseIndex_ >= phraseList_.size())
                 phraseIndex_ = 0;
             if (phraseIndex_ == 0)
                 ShufflePhrases();
-            if (HasLetter(phraseList_[phraseIndex_]))
+            if (IsPlayable(phraseList_[phraseIndex_]))
                 break;
             ++phraseIndex_;
         }

@@ -34,8 +34,15 @@ public:
     // The current phrasebook's phrases; NextPhrase shuffles them in place at the start of a pass.
     QStringList& PhraseList() { return phraseList_; }
     const QStringList& PhraseList() const { return phraseList_; }
-    // True when at least one phrase has a letter, i.e. a round has something to play.
+    // True when at least one phrase has a letter and fits, i.e. a round has something to play.
     bool HasPlayablePhrase() const;
+    // Phrases longer than this many characters are passed over as phrases without letters are:
+    // their cells would be too narrow to read. 0: no bound.
+    void SetLongestPhrase(int characters) { longestPhrase_ = characters; }
+    int LongestPhrase() const { return longestPhrase_; }
+    bool IsPlayable(const QString& phrase) const;
+    // Said when Start finds nothing playable: no letters, or only phrases too long to show.
+    QString NoPlayablePhraseText() const;
 
     int Level() const { return level_; }
     int RowCount() const { return rowCount_; }
@@ -51,6 +58,7 @@ public:
     const std::array<QByteArray, MaxRows + 1>& Rows() const { return rows_; }
     const QByteArray& Row(int row) const;
     int ColumnCount() const { return int(phrase_.size()); }
+    static const QString NoFittingPhraseMessage;
     // Solved when the answer row equals the phrase byte for byte (the start prompt always is).
     bool IsSolved() const { return rows_[answerRow_] == phrase_; }
     bool IsLetterColumn(int column) const;
@@ -119,4 +127,5 @@ private:
     QByteArray phrase_;
     QByteArray columnMarks_;
     std::array<QByteArray, MaxRows + 1> rows_;
+    int longestPhrase_ = 0;
 };

@@ -59,6 +59,13 @@ QString NeededFileMessage(const QString& fileName) {
     return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
 }
 
+QString BlockedLockMessage(const QString& lockFileName) {
+    return QStringLiteral("Vexlet cannot start: the lock file \"%1\" is held by a program that "
+                          "does not answer. Close that program, or remove the file, and start "
+                          "Vexlet again.")
+        .arg(lockFileName);
+}
+
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
     const QString library = paths.ProgramFolder + QStringLiteral("vexlet.rv8");
     if (QFileInfo::exists(library))
@@ -107,14 +114,25 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     }
 
     SingleInstance instance;
-    if (instance.Acquire() == SingleInstance::Outcome::Second)
+    switch (instance.Acquire()) {
+    case SingleInstance::Outcome::Second:
         return 0; // the running copy has been told; nothing to show
+    case SingleInstance::Outcome::Blocked:
+        prompts.Message(nullptr, Prompts::Kind::Error, BlockedLockMessage(instance.LockFileName()));
+        return 1;
+    case SingleInstance::Outcome::First:
+    case SingleInstance::Outcome::Unguarded:
+        break;
+    }
     if (!CheckNeededFiles(paths, prompts))
         return 1;
-    if (const QString problem = PrepareDataFolder(paths); !problem.isEmpty()) {
-        prompts.Message(nullptr, Prompts::Kind::Error, problem);
+    const DataFolderState dataFolder = PrepareDataFolder(paths);
+    if (!dataFolder.Problem.isEmpty()) {
+        prompts.Message(nullptr, Prompts::Kind::Error, dataFolder.Problem);
         return 1;
     }
+    if (!dataFolder.NotSaved.isEmpty())
+        prompts.Message(nullptr, Prompts::Kind::Warning, dataFolder.NotSaved);
 
     QCoreApplication::processEvents();
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
@@ -138,6 +156,7 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
         ShowAbout(owner, about);
     };
     services.CapsLockOn = CapsLockToggledOn;
+    services.SavingRefusedAtStart = !dataFolder.NotSaved.isEmpty();
     if (reporting)
         services.Report = ReportLine;
 
@@ -150,6 +169,8 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
             ReportLine(QStringLiteral("instance message"));
         BringToFront(window.get());
     });
+    // The help window is a window of its own: left to Qt, the game would run on with it alone.
+    QObject::connect(window.get(), &TFormVexlet::Closed, &app, &QCoreApplication::quit);
     ShutdownSignals shutdown;
     QObject::connect(&shutdown, &ShutdownSignals::Requested, &app, &QCoreApplication::quit);
     // The session may end the process once it has asked us to save: save now.

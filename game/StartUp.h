@@ -15,6 +15,8 @@ class QApplication;
 inline constexpr const char* TestReportVariable = "VEXLET_TEST_REPORT";
 
 QString NeededFileMessage(const QString& fileName);
+// Another program holds the single-instance lock and does not answer as a first copy would.
+QString BlockedLockMessage(const QString& lockFileName);
 // True when the image library file is in the program folder; otherwise says so and is false.
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
 

@@ -121,7 +121,10 @@ std::shared_ptr<const IniFile::Loaded> IniFile::Load() const {
 }
 
 bool IniFile::Store(Loaded& loaded) {
-    return WriteFileAtomically(fileName_, Encode(loaded.document, loaded.encoding)).isEmpty();
+    const QString error = WriteFileAtomically(fileName_, Encode(loaded.document, loaded.encoding));
+    if (!error.isEmpty())
+        lastWriteError_ = error;
+    return error.isEmpty();
 }
 
 // Applies edit to the file's lines; edit returns whether it changed anything, and an unchanged

@@ -54,6 +54,9 @@ public:
     void BeginRead() const;
     void EndRead() const;
 
+    // Why the last write that failed did, for the player; empty while none failed.
+    const QString& LastWriteError() const { return lastWriteError_; }
+
     // The integer rule of ReadInteger on a bare text.
     static bool ParseInteger(const QString& text, int& value);
 
@@ -65,6 +68,7 @@ private:
 
     QString fileName_;
     int updateDepth_ = 0;
+    QString lastWriteError_;
     struct Pending;
     std::shared_ptr<Pending> pending_;
     mutable int holdDepth_ = 0;

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QWidget>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,14 +22,24 @@ QString UserTag() {
     return QString::number(::getuid());
 }
 
-// A folder only this user can enter: the temp folder is shared, so the lock and socket must not
-// be where another user could plant or hold them.
-bool PrivateFolder(const QString& path) {
-    const QByteArray native = QFile::encodeName(path);
-    ::mkdir(native.constData(), 0700);
+// A folder only this user can enter: the lock and the socket must not be where another user
+// could plant, hold or bind them.
+bool PrivateFolder(const QString& path, bool create) {
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(path));
+    if (create)
+        ::mkdir(native.constData(), 0700);
     struct stat info {};
     return ::lstat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::getuid() && (info.st_mode & 077) == 0;
+}
+
+// The user at the other end of a local socket is this user.
+bool PeerIsThisUser(qintptr descriptor) {
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return descriptor >= 0 &&
+           ::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           size == sizeof peer && peer.uid == ::getuid();
 }
 
 } // namespace
@@ -43,10 +54,14 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::DefaultRuntimeDir() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && QDir(runtime).exists())
-        return runtime;
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && IsPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
     const QString fallback = QDir::tempPath() + QStringLiteral("/vexlet-") + UserTag();
-    return PrivateFolder(fallback) ? fallback : QString();
+    return PrivateFolder(fallback, true) ? fallback : QString();
+}
+
+bool SingleInstance::IsPrivateFolder(const QString& path) {
+    return PrivateFolder(path, false);
 }
 
 QString SingleInstance::LockFileName() const {
@@ -65,14 +80,21 @@ SingleInstance::Outcome SingleInstance::Acquire() {
     lock_ = std::make_unique<QLockFile>(LockFileName());
     // A lock is stale only when its process is gone, never because it is old.
     lock_->setStaleLockTime(0);
-    if (lock_->tryLock(0)) {
-        Listen();
-        return Outcome::First;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (lock_->tryLock(0)) {
+            Listen();
+            return Outcome::First;
+        }
+        if (lock_->error() != QLockFile::LockFailedError)
+            return Outcome::Unguarded;
+        if (SendMessage())
+            return Outcome::Second;
+        // Nobody of ours answers for the lock: it was left empty or garbled by a crash, names a
+        // process that is not the game, or was planted. A live copy holds a lock on the file
+        // itself, so removing it fails only then, and the next attempt says Blocked.
+        lock_->removeStaleLockFile();
     }
-    if (lock_->error() != QLockFile::LockFailedError)
-        return Outcome::Unguarded;
-    SendMessage();
-    return Outcome::Second;
+    return Outcome::Blocked;
 }
 
 void SingleInstance::Listen() {
@@ -85,6 +107,11 @@ void SingleInstance::Listen() {
     }
     connect(server_, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            if (!PeerIsThisUser(socket->socketDescriptor())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadFrom(socket); });
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
             ReadFrom(socket);
@@ -113,7 +140,8 @@ bool SingleInstance::SendMessage() const {
     while (true) {
         QLocalSocket socket;
         socket.connectToServer(SocketName());
-        if (socket.waitForConnected(500)) {
+        // A server of another user is not our first copy, whatever it answers.
+        if (socket.waitForConnected(500) && PeerIsThisUser(socket.socketDescriptor())) {
             socket.write(QByteArray(MessageText) + '\n');
             const bool sent = socket.waitForBytesWritten(1000);
             socket.disconnectFromServer();

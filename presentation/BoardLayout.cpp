@@ -1,5 +1,6 @@
 #include "BoardLayout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -47,6 +48,12 @@ void BoardLayout::MeasureCells(const LayoutInput& in, int& clientWidth) {
         }
         clientWidth = n * CellWidth + BoardMargins;
     }
+}
+
+int BoardLayout::ReadableColumns(const LayoutInput& in) {
+    const QSize w = in.MeasureW ? in.MeasureW(SmallestFontSize, false) : QSize(0, 0);
+    const int room = in.PrimaryScreenWidth - 2 * 4 - BoardMargins;
+    return std::max(1, room / (w.width() + 2));
 }
 
 WindowPlacement BoardLayout::LayoutWindow(const LayoutInput& in) {
@@ -114,7 +121,7 @@ WindowPlacement BoardLayout::LayoutWindow(const LayoutInput& in) {
         top = mon.top() + (mon.height() - outerH) / 2;
 
     WindowPlacement placement;
-    if (!in.Maximized && (std::abs(in.WindowBounds.width() - outerW) > 1 ||
+    if (!in.Maximized && (in.PlaceAnew || std::abs(in.WindowBounds.width() - outerW) > 1 ||
                           std::abs(in.WindowBounds.height() - outerH) > 1)) {
         placement.SetBounds = true;
         placement.Bounds = QRect(mon.left() + (mon.width() - outerW) / 2, top, outerW, outerH);

@@ -50,6 +50,9 @@ struct LayoutInput {
     QRect Monitor{0, 0, 1920, 1080}; // the monitor nearest to the window's top-left corner
     QRect WindowBounds;              // the window's current outer rectangle
     QSize ClientSize;                // the window's current client size
+    // Place the window by the rules even when its size already matches: once the window
+    // manager's border is known, the first placement, made without it, is set right.
+    bool PlaceAnew = false;
 };
 
 // What the window must do with itself at the end of a layout.
@@ -73,6 +76,12 @@ public:
 
     // Cell of column and row, both counted from 1.
     QRect CellRect(int row, int column) const;
+
+    // The most columns a phrase may have and still be readable on this screen: cells at least
+    // as wide as the layout's fit rule wants for a "W" at the smallest font it shrinks to,
+    // across the primary screen's width, maximized margins included. Uses PrimaryScreenWidth
+    // and MeasureW of in.
+    static int ReadableColumns(const LayoutInput& in);
 
     // Whether the version label should flip its visibility.
     static bool VersionLabelVisible(bool maximized, bool capsLockOn) {

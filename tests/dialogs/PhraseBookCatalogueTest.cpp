@@ -83,6 +83,7 @@ private slots:
     void DeleteBook();
     void DeleteBookRemovesTheFileOnlyWhenAskedAndUnshared();
     void DeleteBookRewritesAValueWithoutComma();
+    void DeleteBookKeepsTheFileOfABookCutAtABlank();
 };
 
 void PhraseBookCatalogueTest::StartsWithTheBuiltInBookAlone() {
@@ -337,6 +338,21 @@ void PhraseBookCatalogueTest::DeleteBookRemovesTheFileOnlyWhenAskedAndUnshared()
 
     QCOMPARE(EntriesOf(*catalogue), (Entries{{"Default", "phrases"}}));
     QVERIFY(data.Keys().isEmpty());
+    VerifyStoredAsHeld(data, *catalogue);
+}
+
+void PhraseBookCatalogueTest::DeleteBookKeepsTheFileOfABookCutAtABlank() {
+    // Cut to 8, "Spaced  xx" would end in blanks that the next read trims away.
+    DataFolder data;
+    data.WriteSettings("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=Long name ending at a blank x,"
+                       "Spaced  xx\r\n");
+    auto catalogue = data.Loaded();
+    const QString fileBefore = catalogue->PhraseFilePath(2);
+
+    QVERIFY(catalogue->DeleteBook(1, true));
+
+    QCOMPARE(catalogue->PhraseFilePath(1), fileBefore);
+    QCOMPARE(data.Loaded()->PhraseFilePath(1), fileBefore);
     VerifyStoredAsHeld(data, *catalogue);
 }
 

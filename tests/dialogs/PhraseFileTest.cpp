@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QByteArray Bytes(const char* text, qsizetype size) {
@@ -35,6 +37,9 @@ private slots:
     void WriteLinesReplacesTheFileAndReadsBack();
     void WriteLinesIntoMissingFolderThrowsAndNamesTheFile();
     void ReadLinesOfMissingFileThrowsAndNamesTheFile();
+    void ReadLinesRefusesWhatIsNotASmallRegularFile_data();
+    void ReadLinesRefusesWhatIsNotASmallRegularFile();
+    void ReadLinesTakesAFileAtTheBound();
     void LoadPhrasesWarnsForAnUnreadableFile_data();
     void LoadPhrasesWarnsForAnUnreadableFile();
     void LoadPhrasesKeepsEachDistinctLineOnce();
@@ -65,6 +70,8 @@ void PhraseFileTest::DecodeLines_data() {
     QTest::newRow("UTF-8 bytes without mark are Windows-1252")
         << QByteArray("caf\xC3\xA9") << QStringList{QStringLiteral("cafÃ©")};
     QTest::newRow("UTF-8 mark alone") << QByteArray("\xEF\xBB\xBF") << QStringList();
+    QTest::newRow("UTF-8 second mark is a character")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringList{QStringLiteral("\uFEFFx")};
     QTest::newRow("UTF-16 LE with mark") << Bytes("\xFF\xFE"
                                                   "a\0\r\0\n\0\xAC\x20",
                                                   10)
@@ -172,6 +179,50 @@ void PhraseFileTest::ReadLinesOfMissingFileThrowsAndNamesTheFile() {
                      .startsWith(QStringLiteral("Cannot open file \"%1\".").arg(path)),
                  error.what());
     }
+}
+
+void PhraseFileTest::ReadLinesRefusesWhatIsNotASmallRegularFile_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO without a writer") << "fifo";
+    QTest::newRow("endless device") << "device";
+    QTest::newRow("larger than the bound") << "large";
+    QTest::newRow("folder") << "folder";
+}
+
+void PhraseFileTest::ReadLinesRefusesWhatIsNotASmallRegularFile() {
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.dat");
+    if (kind == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == "device") {
+        QVERIFY(QFile::link("/dev/zero", path));
+    } else if (kind == "large") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(PhraseFile::LargestFile + 1)); // sparse: no time, no space
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir("book.dat"));
+    }
+    try {
+        PhraseFile::ReadLines(path);
+        QFAIL("no error");
+    } catch (const PhraseFileError& error) {
+        QVERIFY2(QString::fromStdString(error.what())
+                     .startsWith(QStringLiteral("Cannot open file \"%1\". It is").arg(path)),
+                 error.what());
+    }
+}
+
+void PhraseFileTest::ReadLinesTakesAFileAtTheBound() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.dat");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(file.write("a\r\n") == 3);
+    QVERIFY(file.resize(PhraseFile::LargestFile)); // the rest is NUL, which ends the text
+    file.close();
+    QCOMPARE(PhraseFile::ReadLines(path), QStringList{"a"});
 }
 
 void PhraseFileTest::LoadPhrasesWarnsForAnUnreadableFile_data() {

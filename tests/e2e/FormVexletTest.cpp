@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // A program folder with the fixture library and a data folder with a phrasebook.
@@ -37,6 +39,7 @@ private slots:
     void everyControlLiesInsideTheWindow_data();
     void everyControlLiesInsideTheWindow();
     void drawsTheBoardOverTheTiles();
+    void buttonRowsTakeTheStartButtonsHeight();
 };
 
 void FormVexletTest::startsIdleWithThePrompt() {
@@ -196,6 +199,8 @@ void FormVexletTest::roundControlsFollowStartAndExit() {
     QVERIFY(window.cmdUseHint->Enabled());
     QVERIFY(window.imgCursor->isVisible());
     QVERIFY(window.tmrGame->isActive());
+    // A coarse timer may fire 5% early and leave the clock a second behind.
+    QCOMPARE(window.tmrGame->timerType(), Qt::PreciseTimer);
     QVERIFY(window.Game().Phrase() != QByteArray("Click \"Start round\" to begin"));
     QCOMPARE(window.imgCursor->pos(), window.Layout().CursorPos(1));
 
@@ -262,6 +267,27 @@ void FormVexletTest::drawsTheBoardOverTheTiles() {
     // The title is drawn where the layout put it.
     QCOMPARE(shot.pixelColor(layout.TitlePos + QPoint(5, 5)),
              gamefixture::ColourOf(gamefixture::TitleInk));
+}
+
+void FormVexletTest::buttonRowsTakeTheStartButtonsHeight() {
+    // The Help button's picture is missing: it keeps a widget's own size. (Made first: buttons
+    // take their first picture from the last library loaded.)
+    Folders helpless;
+    QVERIFY(
+        gamefixture::WriteLibrary(helpless.paths.ProgramFolder + "vexlet.rv8", false, "help_btn"));
+    Seams seams;
+    auto window = std::make_unique<TFormVexlet>(seams.For(helpless));
+    QVERIFY(!window->StartupFailed());
+    QVERIFY(window->cmdHelp->height() != window->cmdStartRound->height());
+    const QPoint exitAt = window->cmdExitRound->pos();
+    const QSize size = window->size();
+    window.reset();
+
+    Folders whole;
+    Seams otherSeams;
+    TFormVexlet reference(otherSeams.For(whole));
+    QCOMPARE(exitAt, reference.cmdExitRound->pos());
+    QCOMPARE(size, reference.size());
 }
 
 QTEST_MAIN(FormVexletTest)

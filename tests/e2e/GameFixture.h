@@ -50,7 +50,9 @@ inline RV8WriterImage StripedDigits(const std::string& name, int w) {
     return image;
 }
 
-inline std::vector<std::uint8_t> LibraryBytes(bool readableDigits = false) {
+// without: the name of one picture to leave out, as a damaged install would.
+inline std::vector<std::uint8_t> LibraryBytes(bool readableDigits = false,
+                                              const std::string& without = {}) {
     RV8Palette palette{};
     for (int i = 0; i < 256; ++i) {
         const QColor c = ColourOf(static_cast<std::uint8_t>(i));
@@ -91,11 +93,13 @@ inline std::vector<std::uint8_t> LibraryBytes(bool readableDigits = false) {
         images.push_back(button);
         ink = static_cast<std::uint8_t>(ink + 3);
     }
+    std::erase_if(images, [&](const RV8WriterImage& image) { return image.Name == without; });
     return RV8Writer::Write(palette, images);
 }
 
-inline bool WriteLibrary(const QString& fileName, bool readableDigits = false) {
-    const std::vector<std::uint8_t> bytes = LibraryBytes(readableDigits);
+inline bool WriteLibrary(const QString& fileName, bool readableDigits = false,
+                         const std::string& without = {}) {
+    const std::vector<std::uint8_t> bytes = LibraryBytes(readableDigits, without);
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -8,11 +8,13 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,10 +47,22 @@ public:
             gamefixture::WriteLibrary(program + QStringLiteral("vexlet.rv8"));
     }
 
-    QProcess* Start(const QStringList& extraArguments = {}) {
+    // The About screen greets a new player; tests that drive the main window turn it off.
+    void TurnSplashOff() const {
+        Registry registry(Registry::FileNameIn(config));
+        WriteSplashSetting(registry, false);
+    }
+
+    // display empty: the offscreen screen; else that X server.
+    QProcess* Start(const QStringList& extraArguments = {}, const QString& display = {}) {
         auto* process = new QProcess(&owner);
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (display.isEmpty()) {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        } else {
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+        }
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/xdgdata"));
@@ -103,6 +117,69 @@ bool Terminate(QProcess* process) {
            process->exitStatus() == QProcess::NormalExit;
 }
 
+// A real X server with a window manager, for what only a window manager does (Alt+F4 closes
+// the active window). Empty Display() when Xvfb, openbox or xdotool is missing.
+class WindowManagerScreen {
+public:
+    WindowManagerScreen() {
+        for (const char* tool : {"Xvfb", "openbox", "xdotool"})
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                return;
+        server_.start(QStringLiteral("Xvfb"),
+                      {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                       QStringLiteral("0"), QStringLiteral("1024x768x24"),
+                       QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        if (!server_.waitForReadyRead(10000))
+            return;
+        display_ = QStringLiteral(":") + QString::fromLatin1(server_.readLine().trimmed());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        manager_.setProcessEnvironment(env);
+        manager_.start(QStringLiteral("openbox"), {});
+        if (!manager_.waitForStarted(5000))
+            display_.clear();
+        QTest::qWait(500); // openbox takes the screen before the first window maps
+    }
+    ~WindowManagerScreen() {
+        for (QProcess* p : {&manager_, &server_}) {
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+            p->waitForFinished(3000);
+        }
+    }
+    const QString& Display() const { return display_; }
+
+    // xdotool with its output, or nothing when it failed.
+    QString Tool(const QStringList& arguments) const {
+        QProcess tool;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        tool.setProcessEnvironment(env);
+        tool.start(QStringLiteral("xdotool"), arguments);
+        if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
+            return {};
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+    // The first window whose title matches the pattern, waiting for it to appear.
+    QString FindWindow(const QString& pattern) const {
+        const QDeadlineTimer deadline(StartTimeoutMs);
+        while (!deadline.hasExpired()) {
+            const QString found = Tool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), pattern});
+            if (!found.isEmpty())
+                return found.split(QLatin1Char('\n')).first();
+            QTest::qWait(100);
+        }
+        return {};
+    }
+
+private:
+    QProcess server_;
+    QProcess manager_;
+    QString display_;
+};
+
 } // namespace
 
 class VexletProcessTest : public QObject {
@@ -116,6 +193,12 @@ private slots:
     void missingLibraryIsReportedAndNoWindowOpens();
     void unusableDataFolderIsNamed();
     void aboutScreenGreetsUntilTurnedOff();
+    void closingTheMainWindowWithHelpOpenEndsTheGame();
+    void windowIsCentredWithTheWindowManagersBorder();
+    void failedSaveIsToldOnceAndNeverReportedAsDone_data();
+    void failedSaveIsToldOnceAndNeverReportedAsDone();
+    void leftOrPlantedLockNeverEndsAStartSilently_data();
+    void leftOrPlantedLockNeverEndsAStartSilently();
 };
 
 void VexletProcessTest::initTestCase() {
@@ -126,12 +209,19 @@ void VexletProcessTest::initTestCase() {
 void VexletProcessTest::firstStartMakesTheDataFolderAndShowsTheDefaultBook() {
     Sandbox box;
     QVERIFY(!QFileInfo::exists(box.data));
+    const QString seed = box.program + QStringLiteral("dat/phrases.dat");
+    QVERIFY(::chmod(QFile::encodeName(seed).constData(), 0664) == 0); // as a build tree has it
     QProcess* game = box.Start();
     QString shown;
     QVERIFY2(WaitForLine(game, QStringLiteral("shown: "), &shown), qPrintable(AllOutput(game)));
     QCOMPARE(shown, QStringLiteral("shown: Vexlet: Default Phrasebook"));
     QCOMPARE(gamefixture::ReadFile(box.DatFile(QStringLiteral("phrases.dat"))),
              gamefixture::ReadFile(box.program + QStringLiteral("dat/phrases.dat")));
+    struct stat copied {};
+    QCOMPARE(
+        ::stat(QFile::encodeName(box.DatFile(QStringLiteral("phrases.dat"))).constData(), &copied),
+        0);
+    QCOMPARE(copied.st_mode & 0777, 0600u); // the player's file, for the player only
     QVERIFY(Terminate(game));
     QCOMPARE(game->exitCode(), 0);
     QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
@@ -223,6 +313,148 @@ void VexletProcessTest::aboutScreenGreetsUntilTurnedOff() {
     QTest::qWait(300); // the splash would follow the window at once
     QVERIFY(Terminate(next));
     QVERIFY(!AllOutput(next).contains(QStringLiteral("about shown")));
+}
+
+void VexletProcessTest::closingTheMainWindowWithHelpOpenEndsTheGame() {
+    WindowManagerScreen screen;
+    if (screen.Display().isEmpty())
+        QSKIP("needs Xvfb, openbox and xdotool");
+    Sandbox box;
+    box.TurnSplashOff();
+    QProcess* game = box.Start({}, screen.Display());
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
+    QVERIFY(!main.isEmpty());
+    screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    screen.Tool({QStringLiteral("key"), QStringLiteral("--window"), main, QStringLiteral("F1")});
+    QVERIFY2(!screen.FindWindow(QStringLiteral("^Vexlet Help$")).isEmpty(),
+             qPrintable(AllOutput(game)));
+
+    // Alt+F4 on the main window, as the player does it: the window manager asks it to close.
+    screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    screen.Tool({QStringLiteral("key"), QStringLiteral("alt+F4")});
+
+    QVERIFY2(game->waitForFinished(StartTimeoutMs), "the game runs on with the help window");
+    QCOMPARE(game->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game->exitCode(), 0);
+    QVERIFY(AllOutput(game).contains(QStringLiteral("settings written")));
+    QVERIFY(QFileInfo::exists(box.DatFile(QStringLiteral("vexlet.ini"))));
+}
+
+void VexletProcessTest::windowIsCentredWithTheWindowManagersBorder() {
+    WindowManagerScreen screen;
+    if (screen.Display().isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
+        QSKIP("needs Xvfb, openbox, xdotool and xwininfo");
+    Sandbox box;
+    box.TurnSplashOff();
+    QProcess* game = box.Start({}, screen.Display());
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
+    QVERIFY(!main.isEmpty());
+
+    // The outer rectangle, border included, once the window has settled.
+    auto frame = [&] {
+        QProcess info;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), screen.Display());
+        info.setProcessEnvironment(env);
+        info.start(QStringLiteral("xwininfo"),
+                   {QStringLiteral("-frame"), QStringLiteral("-id"), main});
+        info.waitForFinished(10000);
+        QRect r;
+        for (const QByteArray& line : info.readAllStandardOutput().split('\n')) {
+            const QByteArray value = line.mid(line.indexOf(':') + 1).trimmed();
+            if (line.contains("Absolute upper-left X"))
+                r.moveLeft(value.toInt());
+            else if (line.contains("Width"))
+                r.setWidth(value.toInt());
+        }
+        return r;
+    };
+    QRect outer;
+    QTRY_VERIFY_WITH_TIMEOUT((outer = frame()).width() > 0, 10000);
+    QTest::qWait(1000);
+    outer = frame();
+    QCOMPARE(outer.left(), (1024 - outer.width()) / 2);
+    QVERIFY(Terminate(game));
+}
+
+void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone_data() {
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::newRow("a folder in the settings file's place") << false;
+    QTest::newRow("data folder that cannot be written") << true;
+}
+
+void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone() {
+    QFETCH(bool, readOnlyFolder);
+    Sandbox box;
+    const QString dat = box.data + QStringLiteral("/dat");
+    QVERIFY(QDir().mkpath(dat));
+    QVERIFY(gamefixture::WriteFile(dat + QStringLiteral("/phrases.dat"), "One phrase\r\n"));
+    if (readOnlyFolder) {
+        if (::getuid() == 0)
+            QSKIP("root writes into any folder");
+        QVERIFY(QFile::setPermissions(dat, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        QVERIFY(QDir().mkpath(dat + QStringLiteral("/vexlet.ini")));
+    }
+    QProcess* game = box.Start();
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    QVERIFY(Terminate(game));
+    QFile::setPermissions(dat, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    const QString said = AllOutput(game);
+    QCOMPARE(game->exitCode(), 0); // the game itself went well
+    QVERIFY2(!said.contains(QStringLiteral("settings written")), qPrintable(said));
+    QCOMPARE(said.count(QStringLiteral("message: ")), 1);
+    QVERIFY2(said.contains(dat), qPrintable(said));
+    if (readOnlyFolder)
+        QVERIFY2(said.contains(QStringLiteral("nothing")) ||
+                     said.contains(QStringLiteral("no settings")),
+                 qPrintable(said));
+    else
+        QVERIFY2(said.contains(QStringLiteral("message: Vexlet could not save the settings and "
+                                              "records to \"%1/vexlet.ini\": ")
+                                   .arg(dat)),
+                 qPrintable(said));
+}
+
+void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently_data() {
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("heldByAnotherProgram");
+    QTest::newRow("empty lock left by a crash") << QByteArray() << false;
+    QTest::newRow("garbage planted as the lock") << QByteArray("\xFF\x00junk\n") << false;
+    QTest::newRow("held by a program that does not answer") << QByteArray("1\n") << true;
+}
+
+void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently() {
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, heldByAnotherProgram);
+    Sandbox box;
+    const QString lock = box.runtime + QStringLiteral("/VEXLET-") + QString::number(::getuid()) +
+                         QStringLiteral(".lock");
+    QVERIFY(gamefixture::WriteFile(lock, contents));
+    QProcess holder;
+    if (heldByAnotherProgram) {
+        holder.start(QStringLiteral("flock"), {QStringLiteral("--nonblock"), lock,
+                                               QStringLiteral("sleep"), QStringLiteral("60")});
+        if (!holder.waitForStarted(5000))
+            QSKIP("flock(1) is not installed");
+        QTest::qWait(300);
+    }
+    QProcess* game = box.Start();
+    if (heldByAnotherProgram) {
+        QVERIFY(game->waitForFinished(StartTimeoutMs));
+        const QString said = AllOutput(game);
+        QVERIFY(game->exitCode() != 0);
+        QVERIFY2(said.contains(QStringLiteral("message: ")) && said.contains(lock),
+                 qPrintable(said));
+        holder.kill();
+        holder.waitForFinished();
+    } else {
+        QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+        QVERIFY(Terminate(game));
+    }
 }
 
 QTEST_GUILESS_MAIN(VexletProcessTest)

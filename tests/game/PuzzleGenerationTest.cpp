@@ -62,6 +62,7 @@ private slots:
     void PhrasesPlayOncePerPass();
     void OnePhraseBookReplaysWithNewScramble();
     void PhrasesWithoutLettersArePassedOver();
+    void PhrasesTooLongToReadArePassedOver();
     void BookWithoutLettersKeepsThePrompt_data();
     void BookWithoutLettersKeepsThePrompt();
 };
@@ -207,6 +208,26 @@ void PuzzleGenerationTest::PhrasesWithoutLettersArePassedOver() {
         QCOMPARE(puzzle.Phrase(), QByteArray("Go"));
         QVERIFY(!puzzle.IsSolved());
     }
+}
+
+void PuzzleGenerationTest::PhrasesTooLongToReadArePassedOver() {
+    TestRandom random(3);
+    Puzzle puzzle(random);
+    const QString huge(10 * 1000 * 1000, QLatin1Char('x'));
+    puzzle.PhraseList() = {huge, QStringLiteral("Eleven char"), QStringLiteral("Ten chars!")};
+    puzzle.SetLongestPhrase(10);
+    puzzle.SetLevel(1);
+    QVERIFY(puzzle.HasPlayablePhrase());
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(puzzle.NextPhrase());
+        QCOMPARE(puzzle.Phrase(), QByteArray("Ten chars!"));
+    }
+
+    puzzle.PhraseList() = {huge, QStringLiteral("123")};
+    QVERIFY(!puzzle.HasPlayablePhrase());
+    QCOMPARE(puzzle.NoPlayablePhraseText(), Puzzle::NoFittingPhraseMessage);
+    puzzle.SetLongestPhrase(0); // no bound: the long line plays
+    QVERIFY(puzzle.HasPlayablePhrase());
 }
 
 void PuzzleGenerationTest::BookWithoutLettersKeepsThePrompt_data() {

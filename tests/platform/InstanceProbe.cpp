@@ -19,6 +19,10 @@ int main(int argc, char* argv[]) {
         std::printf("second\n");
         return 0;
     }
+    if (outcome == SingleInstance::Outcome::Blocked) {
+        std::printf("blocked\n");
+        return 1;
+    }
     if (outcome == SingleInstance::Outcome::Unguarded) {
         std::printf("unguarded\n");
         return 1;

@@ -169,6 +169,93 @@ private slots:
             qputenv("XDG_RUNTIME_DIR", saved);
     }
 
+    void RuntimeFolderIsUsedOnlyWhenPrivate_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private folder") << "private" << true;
+        QTest::newRow("others may enter") << "open" << false;
+        QTest::newRow("group may enter") << "group" << false;
+        QTest::newRow("link to a private folder") << "link" << false;
+        QTest::newRow("another user's folder") << "foreign" << false;
+        QTest::newRow("a file") << "file" << false;
+    }
+
+    void RuntimeFolderIsUsedOnlyWhenPrivate() {
+        QFETCH(QString, kind);
+        QFETCH(bool, used);
+        QTemporaryDir dir;
+        const QString runtime = dir.filePath("runtime");
+        const QByteArray native = QFile::encodeName(runtime);
+        if (kind == "file") {
+            QFile file(runtime);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == "link") {
+            QVERIFY(QDir(dir.path()).mkdir("real"));
+            QCOMPARE(::chmod(QFile::encodeName(dir.filePath("real")).constData(), 0700), 0);
+            QVERIFY(QFile::link(dir.filePath("real"), runtime));
+        } else {
+            QVERIFY(QDir(dir.path()).mkdir("runtime"));
+            const mode_t mode = kind == "open" ? 0777 : kind == "group" ? 0750 : 0700;
+            QCOMPARE(::chmod(native.constData(), mode), 0);
+            if (kind == "foreign") {
+                if (::getuid() != 0)
+                    QSKIP("only root can give a folder to another user");
+                QCOMPARE(::chown(native.constData(), 65534, 65534), 0);
+            }
+        }
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", native);
+        const QString chosen = SingleInstance::DefaultRuntimeDir();
+        if (saved.isEmpty())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", saved);
+
+        QCOMPARE(chosen == runtime, used);
+        QVERIFY(SingleInstance::IsPrivateFolder(chosen));
+    }
+
+    // A lock file that nobody of ours answers for is stale: it never stops a start.
+    void UnansweredLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("empty, left by a crash") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\x01\xFFnot a lock at all\n\n\n\n");
+        QTest::newRow("a live process that is not the game")
+            << QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                   QCoreApplication::applicationName().toUtf8() + "\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n";
+    }
+
+    void UnansweredLockIsTakenOver() {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir dir;
+        SingleInstance probe(dir.path());
+        QFile lock(probe.LockFileName());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(contents);
+        lock.close();
+
+        NextCopyRunsFirstAndHearsTheOneAfter(dir.path());
+    }
+
+    void LockHeldByAProgramThatDoesNotAnswerIsReported() {
+        QTemporaryDir dir;
+        SingleInstance probe(dir.path());
+        // flock(1) holds a lock on the file as a live copy does, and never listens.
+        QProcess holder;
+        holder.start("flock", {"--nonblock", probe.LockFileName(), "sleep", "30"});
+        if (!holder.waitForStarted(5000))
+            QSKIP("flock(1) is not installed");
+        QTRY_VERIFY(QFile::exists(probe.LockFileName()));
+        QTest::qWait(200);
+
+        SingleInstance blocked(dir.path());
+        QCOMPARE(blocked.Acquire(), SingleInstance::Outcome::Blocked);
+        QVERIFY(QFile::exists(probe.LockFileName())); // not taken from a live holder
+        holder.kill();
+        holder.waitForFinished();
+    }
+
     void UnusableFolderRunsUnguarded() {
         QTemporaryDir dir;
         QFile file(dir.filePath("plain"));

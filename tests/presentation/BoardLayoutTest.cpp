@@ -65,6 +65,8 @@ private slots:
     void WindowPlacementRules();
     void CursorAndCells();
     void VersionLabel();
+    void ReadableColumnsKeepCellsReadable_data();
+    void ReadableColumnsKeepCellsReadable();
 };
 
 void BoardLayoutTest::Widths_data() {
@@ -316,6 +318,40 @@ void BoardLayoutTest::VersionLabel() {
     QVERIFY(BoardLayout::VersionLabelVisible(true, true));
     QVERIFY(!BoardLayout::VersionLabelVisible(true, false));
     QVERIFY(!BoardLayout::VersionLabelVisible(false, true));
+}
+
+void BoardLayoutTest::ReadableColumnsKeepCellsReadable_data() {
+    QTest::addColumn<int>("screenWidth");
+    QTest::addColumn<bool>("maximized");
+    QTest::newRow("small screen") << 640 << false;
+    QTest::newRow("common screen") << 1280 << false;
+    QTest::newRow("wide screen, maximized") << 1920 << true;
+}
+
+// At the bound a phrase still gets cells the smallest font fits in; one more column would not.
+void BoardLayoutTest::ReadableColumnsKeepCellsReadable() {
+    QFETCH(int, screenWidth);
+    QFETCH(bool, maximized);
+    LayoutInput in = MakeInput(1, 3, false, maximized);
+    in.PrimaryScreenWidth = screenWidth;
+    if (maximized)
+        SetMaximizedWindow(in, QSize(screenWidth, 1080));
+    const int bound = BoardLayout::ReadableColumns(in);
+    const int smallest = FakeW(6, false).width() + 2;
+
+    in.PhraseLength = bound;
+    BoardLayout layout;
+    layout.LayoutWindow(in);
+    QVERIFY2(layout.CellWidth >= smallest, qPrintable(QString::number(layout.CellWidth)));
+    QVERIFY(layout.BoardRect.width() + 32 <= screenWidth);
+
+    // The bound holds in either window state, so the tighter, maximized one decides it.
+    in.PhraseLength = bound + 1;
+    in.Maximized = true;
+    SetMaximizedWindow(in, QSize(screenWidth, 1080));
+    BoardLayout wider;
+    wider.LayoutWindow(in);
+    QVERIFY(wider.CellWidth < smallest);
 }
 
 QTEST_GUILESS_MAIN(BoardLayoutTest)

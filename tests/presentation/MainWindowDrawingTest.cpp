@@ -402,7 +402,8 @@ void MainWindowDrawingTest::ClientSizes_data() {
     QTest::addColumn<int>("clientWidth");
     QTest::newRow("short phrase") << QByteArray("Look before you leap") << 22 << 572;
     QTest::newRow("25 columns") << QByteArray("abcdefghijklmnopqrstuvwxy") << 22 << 582;
-    QTest::newRow("wider than the screen") << QByteArray(90, 'w') << 0 << 0;
+    // Wider than the 800-pixel offscreen screen, still readable (longer phrases are passed over).
+    QTest::newRow("wider than the screen") << QByteArray(40, 'w') << 0 << 0;
 }
 
 void MainWindowDrawingTest::ClientSizes() {

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Reads a whole file that the player or another program may have replaced with something that
+// is not a file: a FIFO or a device would block or never end, so only a regular file is read,
+// opened without waiting, and only up to limit bytes.
+struct RegularFileRead {
+    enum class Failure { None, Open, NotRegular, TooLarge, Read };
+    Failure failure = Failure::None;
+    QString reason; // for the player, empty when nothing failed
+    QByteArray bytes;
+
+    bool Ok() const { return failure == Failure::None; }
+};
+
+RegularFileRead ReadRegularFile(const QString& path, qint64 limit);
