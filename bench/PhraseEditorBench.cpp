@@ -3,6 +3,7 @@
 // the list repainted after each.
 #include "DialogServices.h"
 #include "PhraseEditorForm.h"
+#include "QtBenchMain.h"
 #include "platform/Prompts.h"
 
 #include <QApplication>
@@ -136,9 +137,5 @@ BENCHMARK(DeleteHalfTheBook)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return QtBenchMain(argc, argv);
 }

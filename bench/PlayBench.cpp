@@ -2,6 +2,8 @@
 // (the time recomputed and its display painted), on the real window on the offscreen screen.
 #include "FormVexlet.h"
 #include "GameWindowFixture.h"
+#include "PaintCounter.h"
+#include "QtBenchMain.h"
 #include "RV8Tile.h"
 
 #include <QApplication>
@@ -12,17 +14,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the paints of the board's background, to show that every event was drawn.
-class PaintCounter final : public QObject {
-public:
-    long count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // A shown window, in a round of 8 minutes, on a phrasebook of the given phrase.
 struct Bench : gamefixture::GameFolders, gamefixture::GameSeams {
@@ -65,8 +56,7 @@ void OneMove(benchmark::State& state) {
     }
     if (p.IsSolved() || p.Row(p.AnswerRow()).at(1) == 'x')
         state.SkipWithError("the phrase was solved");
-    state.counters["paints"] =
-        benchmark::Counter(double(bench.paints.count), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = bench.paints.PerIteration();
 }
 BENCHMARK(OneMove)->Unit(benchmark::kMicrosecond);
 
@@ -82,8 +72,7 @@ void OneClockTick(benchmark::State& state) {
     }
     if (!bench.window->RoundInProgress())
         state.SkipWithError("the round ended");
-    state.counters["paints"] =
-        benchmark::Counter(double(bench.paints.count), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = bench.paints.PerIteration();
 }
 BENCHMARK(OneClockTick)->Unit(benchmark::kMicrosecond);
 
@@ -91,9 +80,5 @@ BENCHMARK(OneClockTick)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return QtBenchMain(argc, argv);
 }

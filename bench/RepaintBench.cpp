@@ -2,6 +2,8 @@
 // (offscreen screen, the shipped art). A frame at 120 Hz leaves 8 ms.
 #include "FormVexlet.h"
 #include "GameWindowFixture.h"
+#include "PaintCounter.h"
+#include "QtBenchMain.h"
 #include "RV8Tile.h"
 
 #include <QApplication>
@@ -13,17 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Counts the paints of the board's background, to show that every repaint was drawn.
-class PaintCounter final : public QObject {
-public:
-    long count = 0;
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 void FullRepaint(benchmark::State& state) {
     gamefixture::GameFolders folders;
@@ -53,8 +44,7 @@ void FullRepaint(benchmark::State& state) {
         window.BG->repaint();
     }
     state.counters["scale"] = window.devicePixelRatio();
-    state.counters["paints"] =
-        benchmark::Counter(double(paints.count), benchmark::Counter::kAvgIterations);
+    state.counters["paints"] = paints.PerIteration();
 }
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 
@@ -79,9 +69,5 @@ int main(int argc, char** argv) {
             .toUtf8());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return QtBenchMain(argc, argv);
 }

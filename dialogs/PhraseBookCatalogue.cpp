@@ -1,5 +1,6 @@
 #include "PhraseBookCatalogue.h"
 
+#include "BookNames.h"
 #include "PhraseFileError.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
@@ -15,17 +16,6 @@ const QString PhraseBookCatalogue::BuiltInFile = QStringLiteral("phrases");
 
 namespace {
 
-// Leading and trailing characters with a code of 32 or less go.
-QString TrimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= 32)
-        ++first;
-    while (last > first && text[last - 1].unicode() <= 32)
-        --last;
-    return text.mid(first, last - first);
-}
-
 BookEntry EntryFromValue(const QString& value) {
     // Base names never hold a comma, so the name is everything before the last one: a name
     // with commas reads back whole. A value with no comma names both the book and its file.
@@ -34,7 +24,7 @@ BookEntry EntryFromValue(const QString& value) {
     QString file = comma >= 0 ? value.mid(comma + 1) : value;
     // A phrase file lives in the data folder; a stored path must not lead out of it.
     file.remove(QLatin1Char('/'));
-    return BookEntry::Make(TrimBlanks(name), TrimBlanks(file));
+    return BookEntry::Make(BookNames::TrimBlanks(name), BookNames::TrimBlanks(file));
 }
 
 int DecimalDigits(int k) {
@@ -69,8 +59,8 @@ void PhraseBookCatalogue::LoadBookCatalogue() {
     // cost the square of its length.
     const IniReadHold hold(settingsFile_);
     for (;;) {
-        const QString value =
-            TrimBlanks(settingsFile_.ReadString(Section, BookKey(BookCount()), QString()));
+        const QString value = BookNames::TrimBlanks(
+            settingsFile_.ReadString(Section, BookKey(BookCount()), QString()));
         if (value.isEmpty())
             break;
         books_.push_back(EntryFromValue(value));

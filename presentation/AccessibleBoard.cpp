@@ -189,15 +189,14 @@ QRect AccessibleBoardCell::rect() const {
 }
 
 QAccessible::State AccessibleBoardCell::state() const {
-    QAccessible::State s;
     if (!isValid()) {
+        QAccessible::State s;
         s.invalid = true;
         return s;
     }
-    s.focusable = true;
-    s.readOnly = true;
-    s.invisible = board_->state().invisible;
-    s.focused = board_->state().focused && board_->CurrentCell() == this;
+    // A cell shows and takes the focus as the board does; only the current cell holds it.
+    QAccessible::State s = board_->state();
+    s.focused = s.focused && board_->CurrentCell() == this;
     return s;
 }
 

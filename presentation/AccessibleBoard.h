@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AccessibleLeaf.h"
 #include "AccessibleSceneSource.h"
 
 #include <QAccessible>
@@ -73,22 +74,16 @@ private:
 };
 
 // One letter of the board.
-class AccessibleBoardCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class AccessibleBoardCell : public AccessibleLeaf, public QAccessibleTableCellInterface {
 public:
     AccessibleBoardCell(AccessibleBoard* board, int row, int column)
         : board_(board), row_(row), column_(column) {}
 
     // QAccessibleInterface
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
     QWindow* window() const override { return board_->window(); }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     QAccessibleInterface* parent() const override { return board_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override;

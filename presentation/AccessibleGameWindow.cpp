@@ -102,6 +102,14 @@ QAccessibleInterface* AccessibleGameWindow::focusChild() const {
     return QAccessibleWidget::focusChild();
 }
 
+QWindow* AccessibleWindowPart::window() const {
+    return HandleOf(window_);
+}
+
+QAccessibleInterface* AccessibleWindowPart::parent() const {
+    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
+}
+
 AccessibleSceneSource::Item AccessibleSceneItem::Described() const {
     AccessibleSceneSource* source = *source_;
     if (!window_ || !source || index_ >= source->SceneItemCount())
@@ -111,14 +119,6 @@ AccessibleSceneSource::Item AccessibleSceneItem::Described() const {
 
 bool AccessibleSceneItem::isValid() const {
     return window_ && *source_ && index_ < (*source_)->SceneItemCount();
-}
-
-QWindow* AccessibleSceneItem::window() const {
-    return HandleOf(window_);
-}
-
-QAccessibleInterface* AccessibleSceneItem::parent() const {
-    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
 }
 
 QString AccessibleSceneItem::text(QAccessible::Text t) const {
@@ -158,14 +158,6 @@ QStringList AccessibleSceneItem::actionNames() const {
 void AccessibleSceneItem::doAction(const QString& actionName) {
     if (actionName == pressAction() && Described().Activatable)
         (*source_)->ActivateSceneItem(index_);
-}
-
-QWindow* AccessibleNews::window() const {
-    return HandleOf(window_);
-}
-
-QAccessibleInterface* AccessibleNews::parent() const {
-    return window_ ? QAccessible::queryAccessibleInterface(window_.data()) : nullptr;
 }
 
 QString AccessibleNews::text(QAccessible::Text t) const {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AccessibleLeaf.h"
 #include "AccessibleSceneSource.h"
 
 #include <QAccessibleWidget>
+#include <QPointer>
 
 #include <memory>
 #include <vector>
@@ -36,23 +38,30 @@ private:
     mutable QAccessible::Id news_ = 0;
 };
 
+// Something the game window paints rather than a widget of its own; the window's interface is
+// its parent.
+class AccessibleWindowPart : public AccessibleLeaf {
+public:
+    AccessibleWindowPart(QWidget* window, std::shared_ptr<AccessibleSceneSource* const> source)
+        : window_(window), source_(std::move(source)) {}
+
+    QWindow* window() const override;
+    QAccessibleInterface* parent() const override;
+
+protected:
+    QPointer<QWidget> window_;
+    std::shared_ptr<AccessibleSceneSource* const> source_;
+};
+
 // A picture the window paints that carries information: a plaque or a clock.
-class AccessibleSceneItem : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleSceneItem : public AccessibleWindowPart, public QAccessibleActionInterface {
 public:
     AccessibleSceneItem(QWidget* window, std::shared_ptr<AccessibleSceneSource* const> source,
                         int index)
-        : window_(window), source_(std::move(source)), index_(index) {}
+        : AccessibleWindowPart(window, std::move(source)), index_(index) {}
 
     bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override;
     QAccessible::State state() const override;
@@ -65,32 +74,17 @@ public:
 private:
     AccessibleSceneSource::Item Described() const;
 
-    QPointer<QWidget> window_;
-    std::shared_ptr<AccessibleSceneSource* const> source_;
     int index_;
 };
 
 // The line that tells the player what just happened; its name is the latest news.
-class AccessibleNews : public QAccessibleInterface {
+class AccessibleNews : public AccessibleWindowPart {
 public:
-    AccessibleNews(QWidget* window, std::shared_ptr<AccessibleSceneSource* const> source)
-        : window_(window), source_(std::move(source)) {}
+    using AccessibleWindowPart::AccessibleWindowPart;
 
     bool isValid() const override { return window_ && *source_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override;
-
-private:
-    QPointer<QWidget> window_;
-    std::shared_ptr<AccessibleSceneSource* const> source_;
 };

@@ -3,6 +3,8 @@
 #include "BooksManagerForm.h"
 #include "BooksManagerLayout.h"
 #include "DeleteBookDialog.h"
+#include "FocusChecks.h"
+#include "HelpFixture.h"
 #include "ModalDriver.h"
 #include "PhraseBookCatalogue.h"
 #include "ScriptedPrompts.h"
@@ -89,38 +91,6 @@ QStringList AskedTexts(const ScriptedPrompts& prompts) {
     for (const ScriptedPrompts::Asked& asked : prompts.asked)
         texts.append(asked.text);
     return texts;
-}
-
-// A help file with the five topics; F1 must land on one of them.
-struct HelpFile {
-    QTemporaryDir dir;
-    THTMLHelp help;
-    HelpFile() {
-        QFile file(dir.path() + "/Vexlet.html");
-        if (file.open(QIODevice::WriteOnly))
-            file.write("<html><body><a name=\"topic4\">Four</a><a name=\"topic5\">Five</a>"
-                       "</body></html>");
-        help.SetHelpFile(file.fileName());
-    }
-    QString Shown() const {
-        return help.HelpWindow() ? help.HelpWindow()->source().fragment() : QString();
-    }
-};
-
-// Tab from each control reaches the next one listed, and the last one comes back to the first.
-void VerifyTabOrder(const QList<QWidget*>& order) {
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        QWidget* next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
-            next = next->nextInFocusChain();
-        QCOMPARE(next, order[(i + 1) % order.size()]);
-    }
-}
-
-void ShowActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace
@@ -471,20 +441,20 @@ void BooksManagerTest::EscLeavesTheManagerOpenEnterCloses() {
 }
 
 void BooksManagerTest::HelpKeyOpensTopicFourWhereverTheFocusIs() {
-    HelpFile help;
+    HelpFixture help;
     Books books({"Birds"});
     books.services.Help = &help.help;
     TFormBooks form(books.catalogue, books.services);
     ShowActive(&form);
     form.cmdRename->setFocus();
     QTest::keyClick(form.cmdRename, Qt::Key_F1);
-    QCOMPARE(help.Shown(), QStringLiteral("topic4"));
+    QCOMPARE(help.OpenTopic(), QStringLiteral("topic4"));
     help.help.HelpWindow()->setSource(QUrl());
 
     TDlgDelBook dialog("Birds", "birds.dat", &help.help);
     ShowActive(&dialog);
     QTest::keyClick(dialog.chkDelFile, Qt::Key_F1);
-    QCOMPARE(help.Shown(), QStringLiteral("topic4"));
+    QCOMPARE(help.OpenTopic(), QStringLiteral("topic4"));
     QVERIFY(dialog.isVisible());
 }
 

@@ -1,4 +1,5 @@
 #include "PhraseEditor.h"
+#include "FocusChecks.h"
 #include "ModalDriver.h"
 #include "ModifyPhrase.h"
 #include "PhraseEditorForm.h"
@@ -80,23 +81,6 @@ void Select(TFormPhrases& form, const QList<int>& rows) {
     for (int row : rows)
         selection->setCurrentIndex(form.lbxPhrases->model()->index(row, 0),
                                    QItemSelectionModel::Select);
-}
-
-// Tab from each control reaches the next one listed, the last one the first again; disabled ones
-// are skipped when tabbing.
-void VerifyTabOrder(const QList<QWidget*>& order) {
-    for (qsizetype i = 0; i < order.size(); ++i) {
-        QWidget* next = order[i]->nextInFocusChain();
-        while (next->focusPolicy() == Qt::NoFocus)
-            next = next->nextInFocusChain();
-        QCOMPARE(next, order[(i + 1) % order.size()]);
-    }
-}
-
-void ShowActive(QWidget* window) {
-    window->show();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
 }
 
 } // namespace
