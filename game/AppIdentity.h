@@ -6,7 +6,10 @@
 // The reverse-DNS id that names the desktop entry, the metainfo and the icon files.
 inline const QString AppId = QStringLiteral("com.tovingames.Vexlet");
 
-// The emblem at every size the build made, for the window icon of the main window and every
-// dialog. The icons lie in the hicolor layout beside the shipped files in the build tree, and in
-// the shared icon theme (share/icons, beside share/vexlet) once installed.
-QIcon EmblemIcon(const QString& programFolder);
+// Title bars, task bars and switchers ask for these; the larger sizes can follow later.
+constexpr int SmallEmblemSize = 64;
+
+// The emblem at every size the build made up to largestSize, for the window icon of the main
+// window and every dialog. The icons lie in the hicolor layout beside the shipped files in the
+// build tree, and in the shared icon theme (share/icons, beside share/vexlet) once installed.
+QIcon EmblemIcon(const QString& programFolder, int largestSize = 512);

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 
+class AfterFirstPaint;
 class IniFile;
 struct OptionsValues;
 class PhraseBookCatalogue;
@@ -244,6 +245,7 @@ private:
     bool saveFailureTold_ = false; // the player knows that saving fails
     bool created_ = false;
     bool shownOnce_ = false;
+    std::unique_ptr<AfterFirstPaint> splashAfterPaint_;
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
     QSize laidOutClientSize_;      // the client size the last layout was made for
     bool restorePending_ = false;  // restored from maximized, the normal size not yet back

@@ -2,6 +2,7 @@
 #include "FormVexlet.h"
 
 #include "AccessibleNotify.h"
+#include "AfterFirstPaint.h"
 #include "Clock.h"
 #include "CursorPicture.h"
 #include "GameSettings.h"
@@ -273,8 +274,9 @@ void TFormVexlet::showEvent(QShowEvent* event) {
         return;
     shownOnce_ = true;
     Report(QStringLiteral("shown: ") + windowTitle());
-    // The splash shows once the window itself is on the screen.
-    QTimer::singleShot(0, this, [this] { FormShow(); });
+    // The splash shows once the window itself is painted: building it sooner would hold back
+    // the first window the player sees.
+    splashAfterPaint_ = std::make_unique<AfterFirstPaint>(this, [this] { FormShow(); });
 }
 
 void TFormVexlet::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AboutScreen.h"
+#include "AfterFirstPaint.h"
 #include "AppIdentity.h"
 #include "CapsLockState.h"
 #include "CommandLine.h"
@@ -23,37 +24,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSessionManager>
-#include <QTimer>
-
-#include <functional>
 
 #include <memory>
-
-namespace {
-// Runs an action once, when the event loop is next idle after the first paint of a widget of
-// window: the window is on the screen by then, and the action does not hold it up.
-class AfterFirstPaint final : public QObject {
-public:
-    AfterFirstPaint(QWidget* window, std::function<void()> action)
-        : window_(window), action_(std::move(action)) {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window_) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] { action_(); });
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    std::function<void()> action_;
-};
-} // namespace
 
 QString NeededFileMessage(const QString& fileName) {
     return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
@@ -88,7 +60,9 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
         prompts.Message(nullptr, Prompts::Kind::Error, QString::fromStdString(error.what()));
         return 1;
     }
-    QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder));
+    // The larger sizes follow the first paint: decoding them and sending them to the X server
+    // would hold the window back.
+    QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder, SmallEmblemSize));
     Registry registry;
     bool showSplash = ReadSplashSetting(registry);
 
@@ -177,7 +151,10 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&](QSessionManager&) { window->SaveState(); });
 
-    AfterFirstPaint warmUp(window.get(), [&sound] { sound.WarmUp(); });
+    AfterFirstPaint warmUp(window.get(), [&sound, &paths] {
+        QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder));
+        sound.WarmUp();
+    });
     window->show();
     const int status = app.exec();
 
