@@ -18,3 +18,9 @@ bool EchoedPrompts::Input(QWidget* parent, const QString& caption, const QString
                           QString& value) {
     return dialogs_.Input(parent, caption, prompt, value);
 }
+
+// The real box stops typing at the limit instead of cutting the answer afterwards.
+bool EchoedPrompts::LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
+                                 QString& value, int maxLength) {
+    return dialogs_.LimitedInput(parent, caption, prompt, value, maxLength);
+}

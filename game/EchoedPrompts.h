@@ -10,6 +10,8 @@ public:
     Answer Question(QWidget* parent, Kind kind, const QString& text) override;
     bool Input(QWidget* parent, const QString& caption, const QString& prompt,
                QString& value) override;
+    bool LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
+                      QString& value, int maxLength) override;
 
 private:
     DialogPrompts dialogs_;
