@@ -99,6 +99,7 @@ class BooksManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { CancelModalDrivers(); }
     void SameName_data();
     void SameName();
     void Layout_data();

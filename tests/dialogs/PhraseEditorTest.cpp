@@ -89,6 +89,7 @@ class PhraseEditorTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { CancelModalDrivers(); }
     void DeleteQuestion_data();
     void DeleteQuestion();
     void RowAfterDelete_data();
