@@ -27,10 +27,14 @@ inline void WhenModalShown(std::function<void(QWidget*)> act, QWidget* notThis =
         if (generation != ModalDriverGeneration())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        // Keys reach shortcuts and access keys only once the dialog is the active window.
-        if (modal && modal != notThis && modal->isVisible() && modal->isActiveWindow()) {
-            act(modal);
-            return;
+        // Keys reach shortcuts and access keys once the dialog is the active window; ask for it,
+        // and act anyway after half a second for a platform that does not hand it back.
+        if (modal && modal != notThis && modal->isVisible()) {
+            if (modal->isActiveWindow() || triesLeft < 450) {
+                act(modal);
+                return;
+            }
+            modal->activateWindow();
         }
         if (triesLeft > 0)
             WhenModalShown(std::move(act), notThis, triesLeft - 1, generation);
