@@ -6,8 +6,6 @@
 
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
 class QWidget;
 
 // One running copy per user. The first copy holds a lock file and listens on a local socket,
@@ -51,14 +49,16 @@ signals:
     void InstanceMessage();
 
 private:
+    class Listener;
+
     void Listen();
-    void ReadFrom(QLocalSocket* socket);
     bool SendMessage() const;
 
     QString runtimeDir_;
     QString name_;
     std::unique_ptr<QLockFile> lock_;
-    QLocalServer* server_ = nullptr;
+    // After the lock: the socket is closed and its file removed while the lock is still held.
+    std::unique_ptr<Listener> listener_;
 };
 
 // What the running copy does with InstanceMessage: bring the main window to the front and give

@@ -4,7 +4,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,6 +15,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -35,6 +35,37 @@ bool LeaveDeadSocket(const QString& path) {
     ::close(fd);
     return bound && QFile::exists(path);
 }
+
+// A local socket connected to path, closed on leaving scope.
+class Peer {
+public:
+    explicit Peer(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(path);
+        std::strncpy(address.sun_path, native.constData(), sizeof(address.sun_path) - 1);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0;
+    }
+    ~Peer() { ::close(fd_); }
+    Peer(const Peer&) = delete;
+    Peer& operator=(const Peer&) = delete;
+
+    bool Connected() const { return connected_; }
+    bool Send(const QByteArray& data) {
+        return ::send(fd_, data.constData(), size_t(data.size()), MSG_NOSIGNAL) == data.size();
+    }
+    void StopSending() { ::shutdown(fd_, SHUT_WR); }
+    // The other end has closed the connection.
+    bool HungUp() const {
+        char byte = 0;
+        const ssize_t got = ::recv(fd_, &byte, 1, MSG_DONTWAIT);
+        return got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK);
+    }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
 
 // A copy started in folder runs as the first; the copy after it is refused and knocks on it.
 void NextCopyRunsFirstAndHearsTheOneAfter(const QString& folder) {
@@ -58,7 +89,10 @@ private slots:
         QSignalSpy knocks(&first, &SingleInstance::InstanceMessage);
         QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
         QVERIFY(first.LockFileName().startsWith(dir.path() + "/VEXLET-"));
-        QVERIFY(QFile::exists(first.SocketName()));
+        struct stat socketInfo {};
+        QCOMPARE(::stat(QFile::encodeName(first.SocketName()).constData(), &socketInfo), 0);
+        QVERIFY(S_ISSOCK(socketInfo.st_mode));
+        QCOMPARE(socketInfo.st_mode & 0777, 0600u); // only this user may knock
 
         SingleInstance second(dir.path());
         QCOMPARE(second.Acquire(), SingleInstance::Outcome::Second);
@@ -69,18 +103,37 @@ private slots:
         QTRY_COMPARE(knocks.count(), 2);
     }
 
+    // Whatever else a peer does, it is dropped without a knock and the next copy still gets in.
+    void ForeignTalkOnTheSocketIsIgnored_data() {
+        QTest::addColumn<QByteArray>("talk");
+        QTest::addColumn<bool>("stopsSending");
+        QTest::newRow("long line before the message")
+            << QByteArray(1000, 'x') + "\nCheck for Vexlet instance\n"
+            << false;
+        QTest::newRow("300 bytes and no line end") << QByteArray(300, 'x') << false;
+        QTest::newRow("other words") << QByteArray("Check for another instance\n") << false;
+        QTest::newRow("message cut short") << QByteArray("Check for Vexlet instance") << true;
+        QTest::newRow("connects and leaves") << QByteArray() << true;
+    }
+
     void ForeignTalkOnTheSocketIsIgnored() {
+        QFETCH(QByteArray, talk);
+        QFETCH(bool, stopsSending);
         QTemporaryDir dir;
         SingleInstance first(dir.path());
         QSignalSpy knocks(&first, &SingleInstance::InstanceMessage);
         QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
-        QLocalSocket socket;
-        socket.connectToServer(first.SocketName());
-        QVERIFY(socket.waitForConnected(2000));
-        socket.write(QByteArray(1000, 'x') + "\nCheck for Vexlet instance\n");
-        QVERIFY(socket.waitForBytesWritten(2000));
-        QTRY_COMPARE(socket.state(), QLocalSocket::UnconnectedState); // dropped
+        Peer peer(first.SocketName());
+        QVERIFY(peer.Connected());
+        QVERIFY(peer.Send(talk));
+        if (stopsSending)
+            peer.StopSending();
+        QTRY_VERIFY(peer.HungUp()); // dropped
         QCOMPARE(knocks.count(), 0);
+
+        SingleInstance later(dir.path());
+        QCOMPARE(later.Acquire(), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 1);
     }
 
     void ReleasedLockLetsTheNextCopyRun() {
