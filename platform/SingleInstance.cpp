@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QSocketNotifier>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <poll.h>
@@ -25,6 +26,7 @@ constexpr int ConnectAttemptsMs =
     3000; // a first copy started at the same moment may not listen yet
 constexpr int RetryPauseMs = 50;
 constexpr int SendLimitMs = 1000;
+constexpr int AcceptPauseMs = 200;
 constexpr qsizetype LongestMessage = 256;
 
 // Owns one file descriptor and closes it exactly once.
@@ -217,7 +219,13 @@ private:
             if (!peer.IsOpen()) {
                 if (errno == EINTR || errno == ECONNABORTED)
                     continue;
-                return; // none left
+                if (errno != EAGAIN && errno != EWOULDBLOCK) {
+                    // Out of descriptors or memory: the knock stays queued. Look again later
+                    // rather than spin on a socket that stays readable.
+                    notifier_.setEnabled(false);
+                    QTimer::singleShot(AcceptPauseMs, this, [this] { notifier_.setEnabled(true); });
+                }
+                return;
             }
             if (PeerIsThisUser(peer.Get()))
                 new Knock(std::move(peer), heard_, this); // owned by this listener
