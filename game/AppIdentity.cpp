@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QPixmap>
 
-QIcon EmblemIcon(const QString& programFolder, int largestSize) {
+QList<QImage> EmblemPictures(const QString& programFolder, int largestSize) {
     const QDir program(programFolder);
-    QIcon icon;
+    QList<QImage> pictures;
     for (const QString& theme :
          {QStringLiteral("icons/hicolor"), QStringLiteral("../icons/hicolor")}) {
         for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
@@ -17,10 +17,21 @@ QIcon EmblemIcon(const QString& programFolder, int largestSize) {
             const QImage picture = ReadPngPicture(program.absoluteFilePath(
                 QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(AppId)));
             if (!picture.isNull())
-                icon.addPixmap(QPixmap::fromImage(picture));
+                pictures.append(picture);
         }
-        if (!icon.isNull())
-            return icon;
+        if (!pictures.isEmpty())
+            break;
     }
-    return QIcon::fromTheme(AppId);
+    return pictures;
+}
+
+QIcon EmblemIcon(const QList<QImage>& pictures) {
+    QIcon icon;
+    for (const QImage& picture : pictures)
+        icon.addPixmap(QPixmap::fromImage(picture));
+    return icon.isNull() ? QIcon::fromTheme(AppId) : icon;
+}
+
+QIcon EmblemIcon(const QString& programFolder, int largestSize) {
+    return EmblemIcon(EmblemPictures(programFolder, largestSize));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
+#include <QList>
 #include <QString>
 
 // The reverse-DNS id that names the desktop entry, the metainfo and the icon files.
@@ -13,3 +15,6 @@ constexpr int SmallEmblemSize = 64;
 // window and every dialog. The icons lie in the hicolor layout beside the shipped files in the
 // build tree, and in the shared icon theme (share/icons, beside share/vexlet) once installed.
 QIcon EmblemIcon(const QString& programFolder, int largestSize = 512);
+// The same in two steps: reading the pictures needs no GUI and may run on any thread.
+QList<QImage> EmblemPictures(const QString& programFolder, int largestSize);
+QIcon EmblemIcon(const QList<QImage>& pictures);

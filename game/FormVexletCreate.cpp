@@ -137,8 +137,7 @@ TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageNam
 }
 
 void TFormVexlet::FormCreate() {
-    lblVersion->setText(VersionText);
-    lblVersion->adjustSize();
+    lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
     LoadCursors();
 
     ImageLibrary = std::make_unique<TRV8Library>();

@@ -136,8 +136,11 @@ void TFormVexlet::UpdateVersionLabel() {
     const bool capsLock = services_.CapsLockOn && services_.CapsLockOn();
     const bool wanted = BoardLayout::VersionLabelVisible(isMaximized(), capsLock);
     // Asked of the label itself: it counts as not visible while the window is hidden.
-    if (wanted == lblVersion->isHidden())
+    if (wanted == lblVersion->isHidden()) {
+        if (wanted)
+            lblVersion->adjustSize();
         lblVersion->setVisible(wanted);
+    }
 }
 
 void TFormVexlet::FixClientSize(const QSize& client) {

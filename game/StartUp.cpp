@@ -11,6 +11,7 @@
 #include "KelHTMLHelp.h"
 #include "ReportPrompts.h"
 #include "ShutdownSignals.h"
+#include "StartUpWarmUp.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
@@ -46,7 +47,7 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
     return false;
 }
 
-int RunVexlet(QApplication& app, const CommandLine& command) {
+int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp) {
     const bool reporting = qEnvironmentVariableIsSet(TestReportVariable);
     EchoedPrompts dialogPrompts;
     ReportPrompts reportPrompts;
@@ -62,7 +63,7 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     }
     // The larger sizes follow the first paint: decoding them and sending them to the X server
     // would hold the window back.
-    QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder, SmallEmblemSize));
+    QApplication::setWindowIcon(EmblemIcon(warmUp.TakeSmallEmblems(paths.ProgramFolder)));
     Registry registry;
     bool showSplash = ReadSplashSetting(registry);
 
@@ -134,6 +135,7 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     if (reporting)
         services.Report = ReportLine;
 
+    warmUp.WaitForFontConfig();
     auto window = std::make_unique<TFormVexlet>(services);
     if (window->StartupFailed())
         return 1;
@@ -151,7 +153,7 @@ int RunVexlet(QApplication& app, const CommandLine& command) {
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window.get(),
                      [&](QSessionManager&) { window->SaveState(); });
 
-    AfterFirstPaint warmUp(window.get(), [&sound, &paths] {
+    AfterFirstPaint afterFirstPaint(window.get(), [&sound, &paths] {
         QApplication::setWindowIcon(EmblemIcon(paths.ProgramFolder));
         sound.WarmUp();
     });

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 struct CommandLine;
+class StartUpWarmUp;
 class Prompts;
 class QApplication;
 
@@ -21,5 +22,5 @@ QString BlockedLockMessage(const QString& lockFileName);
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
 
 // The whole run: checks, single instance, the main window, the message loop and shut-down.
-// Returns the process's exit status.
-int RunVexlet(QApplication& app, const CommandLine& command);
+// Returns the process's exit status. Takes what warmUp has prepared when it is needed.
+int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp);

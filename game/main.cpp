@@ -2,7 +2,9 @@
 #include "AudioWarningFilter.h"
 #include "CommandLine.h"
 #include "FormVexlet.h"
+#include "Paths.h"
 #include "StartUp.h"
+#include "StartUpWarmUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,11 +27,12 @@ int main(int argc, char* argv[]) {
         return command.ExitStatus;
     }
 
+    StartUpWarmUp warmUp(ShippedFilesFolder(ExecutableFolder())); // runs beside what follows
     InstallAudioWarningFilter();
     // Library pictures scale by whole factors only, so they stay crisp on dense screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(AppId);
-    return RunVexlet(app, command);
+    return RunVexlet(app, command, warmUp);
 }
