@@ -8,7 +8,10 @@
 // so that a busy machine weighs on both alike.
 //
 //   startup_bench [--display N] [--runs N] [--floor PROGRAM] [--game PROGRAM] [--title TITLE]
+//                 [--baseline PROGRAM]
 //
+// --baseline runs another build of the game in the floor's place, with the game's arguments and
+// title: side by side, a change's effect stands out of the machine's noise.
 // PROGRAM defaults to startup_floor and vexlet beside this program; TITLE, the game window's
 // title, to the one the game shows at start. The game runs on a data
 // folder, config home and runtime folder of its own, made fresh for each benchmark.
@@ -113,7 +116,7 @@ double Median(std::vector<double> values) {
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr, "usage: startup_bench [--display N] [--runs N] [--floor PROGRAM] "
-                         "[--game PROGRAM] [--title TITLE]\n");
+                         "[--game PROGRAM] [--title TITLE] [--baseline PROGRAM]\n");
     std::exit(2);
 }
 
@@ -126,6 +129,7 @@ int main(int argc, char* argv[]) {
     std::string floorProgram = (here / "startup_floor").string();
     std::string gameProgram = (here / "vexlet").string();
     std::string gameTitle = "Vexlet: Default Phrasebook";
+    std::string baselineProgram;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
@@ -141,6 +145,8 @@ int main(int argc, char* argv[]) {
             gameProgram = value;
         else if (option == "--title")
             gameTitle = value;
+        else if (option == "--baseline")
+            baselineProgram = value;
         else
             Usage();
     }
@@ -166,14 +172,13 @@ int main(int argc, char* argv[]) {
         unsetenv("SESSION_MANAGER");
         MapWatcher watcher(server.Name());
 
+        const std::string data = (scratch / "data").string();
         std::vector<Program> programs = {
             {"floor", "Vexlet floor", {floorProgram, "Vexlet floor"}, {}, {}},
-            {"game",
-             gameTitle,
-             {gameProgram, "--data-dir", (scratch / "data").string()},
-             {},
-             {}},
+            {"game", gameTitle, {gameProgram, "--data-dir", data}, {}, {}},
         };
+        if (!baselineProgram.empty())
+            programs[0] = {"base", gameTitle, {baselineProgram, "--data-dir", data}, {}, {}};
         std::printf("%-6s %4s %10s %10s\n", "", "run", "map ms", "VmHWM MiB");
         for (int run = 0; run <= runs; ++run) {
             for (Program& program : programs) {
@@ -192,7 +197,7 @@ int main(int argc, char* argv[]) {
         const double floorMiB = Median(programs[0].peakMiB);
         const double gameMiB = Median(programs[1].peakMiB);
         std::printf("\nmedians over %d runs each\n", runs);
-        std::printf("floor  %8.1f ms  %6.1f MiB\n", floorMs, floorMiB);
+        std::printf("%-6s %8.1f ms  %6.1f MiB\n", programs[0].label.c_str(), floorMs, floorMiB);
         std::printf("game   %8.1f ms  %6.1f MiB\n", gameMs, gameMiB);
         std::printf("ratio  %8.2f     %+6.1f MiB\n", gameMs / floorMs, gameMiB - floorMiB);
     } catch (const std::exception& error) {
