@@ -2,9 +2,12 @@
 
 #include "KelException.h"
 
+#include <cerrno>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 void RV8ByteSource::CheckRange(std::uint64_t offset, std::size_t count, std::uint64_t size) {
     if (offset > size || count > size - offset)
@@ -18,28 +21,31 @@ void RV8MemorySource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) 
 }
 
 RV8FileSource::RV8FileSource(const std::string& fileName, bool readOnly) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(fileName, error))
+    // Not blocking: a FIFO or device in the file's place is refused below, not waited on.
+    file_ = ::open(fileName.c_str(), (readOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC | O_NONBLOCK);
+    struct stat info {};
+    if (file_ < 0 || ::fstat(file_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        if (file_ >= 0)
+            ::close(file_);
         throw RV8Exception("Cannot open file \"" + fileName + "\"");
-    const auto mode = readOnly ? std::ios::in | std::ios::binary
-                               : std::ios::in | std::ios::out | std::ios::binary;
-    file_.open(fileName, mode);
-    if (!file_.is_open())
-        throw RV8Exception("Cannot open file \"" + fileName + "\"");
-    file_.seekg(0, std::ios::end);
-    const auto end = file_.tellg();
-    if (!file_ || end < 0)
-        throw RV8Exception("Cannot read file \"" + fileName + "\"");
-    size_ = static_cast<std::uint64_t>(end);
+    }
+    size_ = static_cast<std::uint64_t>(info.st_size);
+}
+
+RV8FileSource::~RV8FileSource() {
+    ::close(file_);
 }
 
 void RV8FileSource::ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const {
     CheckRange(offset, out.size(), size_);
-    if (out.empty())
-        return;
-    file_.clear();
-    file_.seekg(static_cast<std::streamoff>(offset));
-    file_.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (!file_ || file_.gcount() != static_cast<std::streamsize>(out.size()))
-        throw RV8Exception("Read past the end of the image library file");
+    std::size_t done = 0;
+    while (done < out.size()) {
+        const ssize_t got =
+            ::pread(file_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw RV8Exception("Read past the end of the image library file");
+        done += static_cast<std::size_t>(got);
+    }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <span>
 #include <string>
@@ -29,15 +28,19 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-// Keeps the file open for reading (and writing, when not read-only) until destroyed.
+// Keeps the file open for reading (and writing, when not read-only) until destroyed. Plain file
+// calls, not iostreams: setting up the streams' locale alone costs a start half a megabyte.
 class RV8FileSource : public RV8ByteSource {
 public:
-    // Raises RV8Exception when the file cannot be opened.
+    // Raises RV8Exception when the file cannot be opened or is not a regular file.
     RV8FileSource(const std::string& fileName, bool readOnly);
+    ~RV8FileSource() override;
+    RV8FileSource(const RV8FileSource&) = delete;
+    RV8FileSource& operator=(const RV8FileSource&) = delete;
     std::uint64_t Size() const override { return size_; }
     void ReadAt(std::uint64_t offset, std::span<std::uint8_t> out) const override;
 
 private:
-    mutable std::fstream file_;
+    int file_ = -1;
     std::uint64_t size_ = 0;
 };

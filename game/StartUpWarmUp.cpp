@@ -9,10 +9,10 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-StartUpWarmUp::StartUpWarmUp(QString programFolder)
-    : programFolder_(std::move(programFolder)), emblems_(emblemsReady_.get_future()) {
+StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(programFolder)) {
     worker_ = std::thread([this] {
-        emblemsReady_.set_value(EmblemPictures(programFolder_, SmallEmblemSize));
+        emblems_ = EmblemPictures(programFolder_, SmallEmblemSize);
+        emblemsReady_.release();
 #ifdef VEXLET_HAVE_FONTCONFIG
         // Safe from any thread; a later call finds the configuration loaded.
         FcInit();
@@ -25,12 +25,11 @@ StartUpWarmUp::~StartUpWarmUp() {
 }
 
 QList<QImage> StartUpWarmUp::TakeSmallEmblems(const QString& programFolder) {
-    if (!emblems_.valid())
+    if (emblemsTaken_ || QDir::cleanPath(programFolder) != QDir::cleanPath(programFolder_))
         return EmblemPictures(programFolder, SmallEmblemSize);
-    QList<QImage> pictures = emblems_.get();
-    return QDir::cleanPath(programFolder) == QDir::cleanPath(programFolder_)
-               ? pictures
-               : EmblemPictures(programFolder, SmallEmblemSize);
+    emblemsReady_.acquire();
+    emblemsTaken_ = true;
+    return std::move(emblems_);
 }
 
 void StartUpWarmUp::WaitForFontConfig() {

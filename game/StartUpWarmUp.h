@@ -4,7 +4,7 @@
 #include <QList>
 #include <QString>
 
-#include <future>
+#include <semaphore>
 #include <thread>
 
 // Work of the start that needs nothing of Qt's GUI, done on a thread of its own while the
@@ -17,8 +17,8 @@ public:
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
-    // The emblem pictures up to SmallEmblemSize from programFolder; read here and now when the
-    // thread was given another folder. Once only.
+    // The emblem pictures up to SmallEmblemSize from programFolder, as the thread read them; read
+    // here and now for another folder or a second call.
     QList<QImage> TakeSmallEmblems(const QString& programFolder);
     // Call before the first text is measured, so the font configuration is never read twice side
     // by side (that would be correct, only slower).
@@ -26,8 +26,9 @@ public:
 
 private:
     QString programFolder_;
-    std::promise<QList<QImage>> emblemsReady_;
-    std::future<QList<QImage>> emblems_;
+    QList<QImage> emblems_; // written by the thread before it releases emblemsReady_
+    std::binary_semaphore emblemsReady_{0};
+    bool emblemsTaken_ = false;
     std::thread worker_;
 };
 

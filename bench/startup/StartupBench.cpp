@@ -14,7 +14,9 @@
 // title: side by side, a change's effect stands out of the machine's noise.
 // PROGRAM defaults to startup_floor and vexlet beside this program; TITLE, the game window's
 // title, to the one the game shows at start. The game runs on a data
-// folder, config home and runtime folder of its own, made fresh for each benchmark.
+// folder, config home and runtime folder of its own, made fresh for each benchmark. The runtime
+// folder is on /dev/shm when there is one: on a desktop it is a memory file system, and the
+// single-instance lock written there is synced to disk otherwise.
 #include "MapWatcher.h"
 #include "PrivateXServer.h"
 
@@ -31,6 +33,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -123,6 +126,29 @@ double Median(std::vector<double> values) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A desktop session always has a session bus, and every Qt program asks for it while it
+    // shows its first window. Without one the asking forks a bus launcher that is not there:
+    // measure as on a desktop, under a private bus, when one can be had.
+    if (std::getenv("DBUS_SESSION_BUS_ADDRESS") == nullptr &&
+        std::getenv("STARTUP_BENCH_NO_BUS") == nullptr) {
+        setenv("STARTUP_BENCH_NO_BUS", "1", 1); // once only, whatever happens below
+        std::string self = fs::canonical("/proc/self/exe").string();
+        std::vector<char*> again = {const_cast<char*>("dbus-run-session"), const_cast<char*>("--"),
+                                    self.data()};
+        again.insert(again.end(), argv + 1, argv + argc);
+        again.push_back(nullptr);
+        execvp(again[0], again.data());
+        // No dbus-run-session: measure without a bus.
+    }
+    unsetenv("STARTUP_BENCH_NO_BUS");
+    // The watcher must see the MapNotify when it comes, not when a busy machine next gives it a
+    // turn: run it ahead of everything else where allowed (the programs measured do not inherit
+    // this).
+    sched_param ahead{};
+    ahead.sched_priority = 1;
+    if (sched_setscheduler(0, SCHED_FIFO | SCHED_RESET_ON_FORK, &ahead) != 0)
+        std::fprintf(stderr, "startup_bench: running at normal priority (%s)\n",
+                     std::strerror(errno));
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();
     int display = 60;
     int runs = 11;
@@ -157,9 +183,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const fs::path scratch = scratchName;
-    for (const char* folder : {"config", "runtime", "data"})
+    for (const char* folder : {"config", "data"})
         fs::create_directory(scratch / folder);
-    fs::permissions(scratch / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+    char memoryName[] = "/dev/shm/startup-bench-XXXXXX";
+    const fs::path runtime = fs::is_directory("/dev/shm") && mkdtemp(memoryName) != nullptr
+                                 ? fs::path(memoryName)
+                                 : scratch / "runtime";
+    fs::create_directory(runtime);
+    fs::permissions(runtime, fs::perms::owner_all, fs::perm_options::replace);
 
     int status = 0;
     try {
@@ -167,7 +198,7 @@ int main(int argc, char* argv[]) {
         setenv("DISPLAY", server.Name().c_str(), 1);
         setenv("QT_QPA_PLATFORM", "xcb", 1);
         setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
-        setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
+        setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         unsetenv("VEXLET_TEST_REPORT");
         unsetenv("SESSION_MANAGER");
         MapWatcher watcher(server.Name());
@@ -206,5 +237,6 @@ int main(int argc, char* argv[]) {
     }
     std::error_code ignored;
     fs::remove_all(scratch, ignored);
+    fs::remove_all(runtime, ignored);
     return status;
 }
