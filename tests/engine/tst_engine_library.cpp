@@ -4,6 +4,7 @@
 #include "RV8Lib.h"
 #include "RecordingDevice.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+
+#include <sys/stat.h>
 
 using namespace fixture;
 
@@ -380,10 +383,16 @@ private slots:
         QVERIFY(lib.ReadOnly());
         lib.CloseLibrary();
 
-        QVERIFY(!ErrorMessage([&] {
-                     lib.LoadLibraryFile(dir.filePath("none.rv8").toStdString(), true);
-                 }).isEmpty());
-        CheckClosed(lib);
+        // Missing, a folder, or a FIFO nobody writes to: refused at once, never waited on.
+        QVERIFY(QDir(dir.path()).mkdir("folder.rv8"));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.rv8")).constData(), 0600), 0);
+        for (const char* name : {"none.rv8", "folder.rv8", "fifo.rv8"}) {
+            QVERIFY2(!ErrorMessage([&] {
+                          lib.LoadLibraryFile(dir.filePath(name).toStdString(), true);
+                      }).isEmpty(),
+                     name);
+            CheckClosed(lib);
+        }
     }
 
     void RegisteredReferencesAreClearedOnDestruction() {

@@ -188,6 +188,7 @@ private slots:
     void ClientSizes();
     void TimeLimitAddsOneClockRow();
     void MaximizedFrameAndRestore();
+    void VersionLabelWithCapsLock();
     void ColumnMarker();
     void GridLinesUnbrokenAtScaleFactors_data();
     void GridLinesUnbrokenAtScaleFactors();
@@ -487,6 +488,28 @@ void MainWindowDrawingTest::MaximizedFrameAndRestore() {
     QCOMPARE(window.Layout().LayoutOffsetX, 0);
     QCOMPARE(window.Layout().PlayerPlaquePos,
              QPoint(window.Layout().LayoutRect.left() - 14, window.Layout().LayoutRect.top() - 64));
+}
+
+void MainWindowDrawingTest::VersionLabelWithCapsLock() {
+    // The label is measured only when it first shows: it must then hold its whole text.
+    Game game(TimedIni);
+    GameServices services = game.Services();
+    bool capsLock = true;
+    services.CapsLockOn = [&capsLock] { return capsLock; };
+    TFormVexlet window(services);
+    QVERIFY(Show(window));
+    QVERIFY(window.lblVersion->isHidden());
+
+    window.showMaximized();
+    QTRY_VERIFY(window.isMaximized());
+    QTRY_VERIFY(window.lblVersion->isVisible());
+    QCOMPARE(window.lblVersion->size(), window.lblVersion->sizeHint());
+    QVERIFY(window.lblVersion->width() >=
+            window.lblVersion->fontMetrics().horizontalAdvance(TFormVexlet::VersionText));
+
+    capsLock = false;
+    QTest::keyClick(&window, Qt::Key_Shift);
+    QTRY_VERIFY(window.lblVersion->isHidden());
 }
 
 void MainWindowDrawingTest::ColumnMarker() {
