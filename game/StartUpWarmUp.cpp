@@ -4,12 +4,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 
 #ifdef VEXLET_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
 
 StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(programFolder)) {
+    // Qt takes the first thread that asks for its thread data as the main thread. The worker
+    // reads files through Qt, so this thread must ask first, or QApplication would later find
+    // itself on a foreign thread.
+    (void)QThread::currentThread();
     worker_ = std::thread([this] {
         emblems_ = EmblemPictures(programFolder_, SmallEmblemSize);
         emblemsReady_.release();
