@@ -4,7 +4,8 @@
 #include "platform/CodePage.h"
 #include "platform/IniDocument.h"
 
-#include <QFile>
+#include "platform/RegularFile.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -114,9 +115,10 @@ std::shared_ptr<const IniFile::Loaded> IniFile::Load() const {
     if (held_)
         return held_;
     auto loaded = std::make_shared<Loaded>();
-    QFile file(fileName_);
-    if (file.open(QIODevice::ReadOnly))
-        loaded->document = Decode(file.readAll(), loaded->encoding);
+    // A FIFO or device in the file's place would block or never end: it reads as missing.
+    const RegularFileRead read = ReadRegularFile(fileName_, LargestSettingsFile);
+    if (read.Ok())
+        loaded->document = Decode(read.bytes, loaded->encoding);
     return loaded;
 }
 

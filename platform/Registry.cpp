@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
+#include "platform/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,10 +13,11 @@ namespace {
 const QString DwordPrefix = QStringLiteral("dword:");
 
 IniDocument LoadDocument(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or device in the file's place would block or never end: it reads as missing.
+    const RegularFileRead read = ReadRegularFile(fileName, LargestSettingsFile);
+    if (!read.Ok())
         return {};
-    return IniDocument::ParseBytes(file.readAll(),
+    return IniDocument::ParseBytes(read.bytes,
                                    [](QByteArrayView line) { return QString::fromUtf8(line); });
 }
 

@@ -16,3 +16,6 @@ struct RegularFileRead {
 };
 
 RegularFileRead ReadRegularFile(const QString& path, qint64 limit);
+
+// Far beyond any settings file the game writes (20,000 phrasebooks come to about 1.5 MB).
+inline constexpr qint64 LargestSettingsFile = 64 * 1024 * 1024;

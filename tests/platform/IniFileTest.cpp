@@ -127,6 +127,28 @@ private slots:
         QVERIFY(!QFile::exists(ini.FileName()));
     }
 
+    // Something that is not a file in the file's place would block or never end a plain read.
+    void NotAFileReadsAsMissing_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("FIFO nobody writes to") << QStringLiteral("fifo");
+        QTest::newRow("endless device") << QStringLiteral("device");
+        QTest::newRow("folder") << QStringLiteral("folder");
+    }
+
+    void NotAFileReadsAsMissing() {
+        QFETCH(QString, kind);
+        const QByteArray path = QFile::encodeName(Path());
+        if (kind == QStringLiteral("fifo"))
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == QStringLiteral("device"))
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        else
+            QVERIFY(QDir().mkdir(Path()));
+        const IniFile ini(Path());
+        QCOMPARE(ini.ReadString("Vexlet", "Font Name", "Trebuchet MS"), QString("Trebuchet MS"));
+        QCOMPARE(ini.ReadInteger("Vexlet", "Level", 7), 7);
+    }
+
     void ParsesWholeNumbers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");

@@ -3,8 +3,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -143,6 +146,13 @@ private slots:
         QVERIFY(!ReadSplashSetting(registry));
         WriteSplashSetting(registry, false);
         QCOMPARE(ReadBytes(FileName()), after);
+    }
+
+    void FifoInTheStoresPlaceIsNotWaitedOn() {
+        QVERIFY(QDir().mkpath(QFileInfo(FileName()).absolutePath()));
+        QCOMPARE(::mkfifo(QFile::encodeName(FileName()).constData(), 0600), 0);
+        Registry registry(FileName());
+        QVERIFY(ReadSplashSetting(registry)); // as if there were no store
     }
 
     void UnusableStoreShowsTheSplashAndIgnoresWrites() {
