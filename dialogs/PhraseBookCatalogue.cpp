@@ -124,7 +124,13 @@ int PhraseBookCatalogue::AddBook(const QString& name) {
     entry.BookFile = NewBookFileName(entry.BookName);
     const int index = BookCount();
     books_.push_back(entry);
-    settingsFile_.WriteString(Section, BookKey(index), StoredValue(name, entry.BookFile));
+    if (!settingsFile_.WriteString(Section, BookKey(index), StoredValue(name, entry.BookFile))) {
+        // Unlisted, the book would be gone at the next start with all that was put in it.
+        books_.pop_back();
+        QFile::remove(datFolder_ + entry.File() + QStringLiteral(".dat"));
+        throw PhraseFileError(PhraseFileError::WriteMessage(settingsFile_.FileName(),
+                                                            settingsFile_.LastWriteError()));
+    }
     return index;
 }
 

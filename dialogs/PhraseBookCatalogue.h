@@ -47,7 +47,7 @@ public:
 
     // name is trimmed, not empty and not in use. Creates the book's empty file, appends the
     // entry, stores it and returns its index. Throws PhraseFileError, changing nothing, when
-    // the file cannot be created.
+    // the file cannot be created or the entry cannot be stored in the settings file.
     int AddBook(const QString& name);
     // name is trimmed and not empty. Returns false, changing nothing, for the built-in book or
     // an index outside the catalogue.

@@ -76,6 +76,7 @@ private slots:
     void NewBookFileNameNeverEmptiesAnExistingFile();
     void AddBookStoresTheWholeNameAndMakesAnEmptyFile();
     void AddBookThatCannotCreateItsFileChangesNothing();
+    void AddBookThatCannotBeListedChangesNothing();
     void NamesWithCommasSurviveTheNextStart();
     void RenameBookRewritesItsKeyOnly();
     void BuiltInBookCannotBeRenamedOrDeleted();
@@ -221,6 +222,22 @@ void PhraseBookCatalogueTest::AddBookThatCannotCreateItsFileChangesNothing() {
     }
     QCOMPARE(catalogue.BookCount(), 1);
     QVERIFY(!QFileInfo::exists(data.settings.FileName()));
+}
+
+void PhraseBookCatalogueTest::AddBookThatCannotBeListedChangesNothing() {
+    DataFolder data;
+    QVERIFY(QDir().mkdir(data.settings.FileName())); // a folder where the settings file goes
+    PhraseBookCatalogue catalogue(data.datFolder, data.settings);
+
+    try {
+        catalogue.AddBook("Birds");
+        QFAIL("no error");
+    } catch (const PhraseFileError& error) {
+        QVERIFY2(QString::fromStdString(error.what()).contains(data.settings.FileName()),
+                 error.what());
+    }
+    QCOMPARE(catalogue.BookCount(), 1);
+    QVERIFY(!data.Exists("birds"));
 }
 
 void PhraseBookCatalogueTest::NamesWithCommasSurviveTheNextStart() {
