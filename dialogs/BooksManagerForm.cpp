@@ -131,8 +131,13 @@ void TFormBooks::cmdRenameClick() {
     const QString renamed = BookNames::TrimBlanks(answer);
     if (renamed.isEmpty() || renamed == old)
         return;
+    try {
+        catalogue_.RenameBook(row, renamed);
+    } catch (const PhraseFileError& error) {
+        services_.Dialogs.Message(this, Prompts::Kind::Error, QString::fromStdString(error.what()));
+        return;
+    }
     lstBooks->item(row)->setText(renamed);
-    catalogue_.RenameBook(row, renamed);
 }
 
 void TFormBooks::cmdDeleteClick() {
@@ -145,7 +150,12 @@ void TFormBooks::cmdDeleteClick() {
         askDelete_(this, entry.Name(), entry.File() + QStringLiteral(".dat"));
     if (!answer.Confirmed)
         return;
-    catalogue_.DeleteBook(row, answer.DeleteFile);
+    try {
+        catalogue_.DeleteBook(row, answer.DeleteFile);
+    } catch (const PhraseFileError& error) {
+        services_.Dialogs.Message(this, Prompts::Kind::Error, QString::fromStdString(error.what()));
+        return;
+    }
     delete lstBooks->takeItem(row);
     lstBooks->setCurrentRow(BookNames::SelectionAfterRemoval(row, lstBooks->count()));
     UpdateButtons();

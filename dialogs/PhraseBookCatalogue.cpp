@@ -114,6 +114,11 @@ QByteArray PhraseBookCatalogue::NewBookFileName(const QByteArray& bookName) cons
     }
 }
 
+PhraseFileError PhraseBookCatalogue::StoreFailed() const {
+    return PhraseFileError(
+        PhraseFileError::WriteMessage(settingsFile_.FileName(), settingsFile_.LastWriteError()));
+}
+
 QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& bookFile) const {
     return name + QLatin1Char(',') + CodePage::ToUnicode(bookFile);
 }
@@ -128,8 +133,7 @@ int PhraseBookCatalogue::AddBook(const QString& name) {
         // Unlisted, the book would be gone at the next start with all that was put in it.
         books_.pop_back();
         QFile::remove(datFolder_ + entry.File() + QStringLiteral(".dat"));
-        throw PhraseFileError(PhraseFileError::WriteMessage(settingsFile_.FileName(),
-                                                            settingsFile_.LastWriteError()));
+        throw StoreFailed();
     }
     return index;
 }
@@ -138,18 +142,15 @@ bool PhraseBookCatalogue::RenameBook(int index, const QString& name) {
     if (!CanRenameBook(index))
         return false;
     BookEntry& entry = books_[static_cast<size_t>(index)];
+    if (!settingsFile_.WriteString(Section, BookKey(index), StoredValue(name, entry.BookFile)))
+        throw StoreFailed();
     entry.SetName(name);
-    settingsFile_.WriteString(Section, BookKey(index), StoredValue(name, entry.BookFile));
     return true;
 }
 
 bool PhraseBookCatalogue::DeleteBook(int index, bool deleteFile) {
     if (!CanDeleteBook(index))
         return false;
-    if (currentBook_ > index)
-        --currentBook_;
-    else if (currentBook_ == index)
-        currentBook_ = 0;
 
     // One replacement of the settings file: a crash mid-way never leaves a key twice or lost.
     settingsFile_.BeginUpdate();
@@ -159,7 +160,13 @@ bool PhraseBookCatalogue::DeleteBook(int index, bool deleteFile) {
                                   StoredValue(later.Name(), later.BookFile));
     }
     settingsFile_.DeleteKey(Section, BookKey(BookCount() - 1));
-    settingsFile_.EndUpdate();
+    if (!settingsFile_.EndUpdate())
+        throw StoreFailed(); // the book stays listed, and its file stays too
+
+    if (currentBook_ > index)
+        --currentBook_;
+    else if (currentBook_ == index)
+        currentBook_ = 0;
 
     const QString path = PhraseFilePath(index);
     const BookEntry removed = Entry(index);

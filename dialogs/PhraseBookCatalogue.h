@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BookEntry.h"
+#include "PhraseFileError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -50,15 +51,19 @@ public:
     // the file cannot be created or the entry cannot be stored in the settings file.
     int AddBook(const QString& name);
     // name is trimmed and not empty. Returns false, changing nothing, for the built-in book or
-    // an index outside the catalogue.
+    // an index outside the catalogue; throws PhraseFileError, changing nothing, when the new
+    // name cannot be stored.
     bool RenameBook(int index, const QString& name);
     // Removes the entry and moves the later keys down by one. Returns false, changing nothing,
-    // for the built-in book or an index outside the catalogue. The phrase file is deleted only
-    // when asked and when no other book reads the same file; a failure is ignored.
+    // for the built-in book or an index outside the catalogue; throws PhraseFileError, changing
+    // nothing, when the settings file cannot be written. The phrase file is deleted only when
+    // asked and when no other book reads the same file; a failure to delete it is ignored.
     bool DeleteBook(int index, bool deleteFile);
 
 private:
     bool IsUserBook(int index) const;
+    // The error for a change the settings file would not take, naming the file and the reason.
+    PhraseFileError StoreFailed() const;
     QString StoredValue(const QString& name, const QByteArray& bookFile) const;
 
     QString datFolder_;

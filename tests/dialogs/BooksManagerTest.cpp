@@ -12,6 +12,7 @@
 #include "presentation/KelHTMLHelp.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -110,6 +111,8 @@ private slots:
     void Rename_data();
     void Rename();
     void DeleteIsOfferedOnlyWithASecondBookSelected();
+    void RefusedChangeIsToldAndListKept_data();
+    void RefusedChangeIsToldAndListKept();
     void Delete_data();
     void Delete();
     void DeleteDialogShowsTheBookAndItsFile();
@@ -316,6 +319,42 @@ void BooksManagerTest::DeleteIsOfferedOnlyWithASecondBookSelected() {
     form.cmdDeleteClick();
     QCOMPARE(Listed(form), QStringList{"Default"});
     QVERIFY(!form.cmdDelete->isEnabled());
+}
+
+void BooksManagerTest::RefusedChangeIsToldAndListKept_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("create") << QStringLiteral("create");
+    QTest::newRow("rename") << QStringLiteral("rename");
+    QTest::newRow("delete") << QStringLiteral("delete");
+}
+
+void BooksManagerTest::RefusedChangeIsToldAndListKept() {
+    QFETCH(QString, change);
+    Books books({"Birds", "Cats"});
+    TFormBooks form(books.catalogue, books.services, nullptr,
+                    [](QWidget*, const QString&, const QString&) {
+                        return DeleteBookAnswer{true, true};
+                    });
+    // The settings file becomes a folder: nothing more can be stored.
+    QVERIFY(QFile::remove(books.settings.FileName()));
+    QVERIFY(QDir().mkdir(books.settings.FileName()));
+    form.lstBooks->setCurrentRow(1);
+
+    if (change == QStringLiteral("create")) {
+        books.Answer({"Dogs"});
+        form.cmdAddClick();
+    } else if (change == QStringLiteral("rename")) {
+        books.Answer({"Robins"});
+        form.cmdRenameClick();
+    } else {
+        form.cmdDeleteClick();
+    }
+
+    QCOMPARE(Listed(form), (QStringList{"Default", "Birds", "Cats"}));
+    const ScriptedPrompts::Asked& told = books.prompts.asked.constLast();
+    QCOMPARE(told.kind, ScriptedPrompts::Kind::Error);
+    QVERIFY2(told.text.contains(books.settings.FileName()), qPrintable(told.text));
+    QVERIFY(QFileInfo::exists(books.datFolder + "birds.dat"));
 }
 
 void BooksManagerTest::Delete_data() {

@@ -77,6 +77,8 @@ private slots:
     void AddBookStoresTheWholeNameAndMakesAnEmptyFile();
     void AddBookThatCannotCreateItsFileChangesNothing();
     void AddBookThatCannotBeListedChangesNothing();
+    void ChangeThatCannotBeStoredChangesNothing_data();
+    void ChangeThatCannotBeStoredChangesNothing();
     void NamesWithCommasSurviveTheNextStart();
     void RenameBookRewritesItsKeyOnly();
     void BuiltInBookCannotBeRenamedOrDeleted();
@@ -238,6 +240,38 @@ void PhraseBookCatalogueTest::AddBookThatCannotBeListedChangesNothing() {
     }
     QCOMPARE(catalogue.BookCount(), 1);
     QVERIFY(!data.Exists("birds"));
+}
+
+void PhraseBookCatalogueTest::ChangeThatCannotBeStoredChangesNothing_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::newRow("rename") << false;
+    QTest::newRow("delete with its file") << true;
+}
+
+void PhraseBookCatalogueTest::ChangeThatCannotBeStoredChangesNothing() {
+    QFETCH(bool, deleting);
+    DataFolder data;
+    MakeFiveBooks(data);
+    auto catalogue = data.Loaded();
+    catalogue->SetCurrentBook(2);
+    const Entries before = EntriesOf(*catalogue);
+    // The settings file becomes a folder: every write fails from here on.
+    QVERIFY(QFile::remove(data.settings.FileName()));
+    QVERIFY(QDir().mkdir(data.settings.FileName()));
+
+    try {
+        if (deleting)
+            catalogue->DeleteBook(2, true);
+        else
+            catalogue->RenameBook(2, "Deux");
+        QFAIL("no error");
+    } catch (const PhraseFileError& error) {
+        QVERIFY2(QString::fromStdString(error.what()).contains(data.settings.FileName()),
+                 error.what());
+    }
+    QCOMPARE(EntriesOf(*catalogue), before);
+    QCOMPARE(catalogue->CurrentBook(), 2);
+    QVERIFY(data.Exists("two"));
 }
 
 void PhraseBookCatalogueTest::NamesWithCommasSurviveTheNextStart() {
