@@ -1,5 +1,6 @@
 #include "AboutScreen.h"
 
+#include "DialogLook.h"
 #include "KelHTMLHelp.h"
 #include "platform/RandomSource.h"
 
@@ -245,16 +246,8 @@ void TDlgAbout::FormKeyDown() {
 }
 
 void TDlgAbout::keyPressEvent(QKeyEvent* event) {
-    // F1 reaches the dialog from whichever control has the focus, since none of them uses it.
-    if (event->key() == Qt::Key_F1) {
-        FormKeyDown();
+    if (DialogLook::HelpOrIgnoredEscape(event, [this] { FormKeyDown(); }))
         return;
-    }
-    // There is no cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
     // The link has the keyboard focus: Enter or Space follows it.
     if (lblURL->hasFocus() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
                                event->key() == Qt::Key_Space)) {

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QFont>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPalette>
 #include <QScreen>
@@ -52,6 +53,18 @@ void InstallHelpKey(QWidget* window, THTMLHelp* help, int topic) {
         if (help)
             help->ShowContext(topic);
     });
+}
+
+bool HelpOrIgnoredEscape(QKeyEvent* event, const std::function<void()>& showHelp) {
+    if (event->key() == Qt::Key_F1) {
+        showHelp();
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 void SetRowHeight(QAbstractItemView* list, int rowHeight) {

@@ -1,6 +1,7 @@
 #include "OptionsDialog.h"
 
 #include "BooksManager.h"
+#include "DialogLook.h"
 #include "FontPreview.h"
 #include "KelHTMLHelp.h"
 #include "OptionsFrame.h"
@@ -216,16 +217,8 @@ void TDlgOptions::FormKeyDown() {
 }
 
 void TDlgOptions::keyPressEvent(QKeyEvent* event) {
-    // F1 reaches the dialog from whichever control has the focus, since none of them uses it.
-    if (event->key() == Qt::Key_F1) {
-        FormKeyDown();
+    if (DialogLook::HelpOrIgnoredEscape(event, [this] { FormKeyDown(); }))
         return;
-    }
-    // There is no cancel button: Esc does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
     QDialog::keyPressEvent(event);
 }
 
