@@ -4,6 +4,7 @@
 #include "AccessibleNotify.h"
 #include "AfterFirstPaint.h"
 #include "Clock.h"
+#include "CrispPictureLabel.h"
 #include "CursorPicture.h"
 #include "GameSettings.h"
 #include "KelButton.h"
@@ -76,10 +77,10 @@ void TFormVexlet::CreateControls() {
     Frame->setEnabled(false);
     Frame->hide();
 
-    imgCursor = new QLabel(this);
-    imgCursor->setObjectName(QStringLiteral("imgCursor"));
-    imgCursor->setPixmap(QPixmap::fromImage(ColumnMarkerPicture(services_.Paths.ProgramFolder)));
-    imgCursor->adjustSize();
+    auto* marker = new CrispPictureLabel(this);
+    marker->setObjectName(QStringLiteral("imgCursor"));
+    marker->SetPicture(ColumnMarkerPicture(services_.Paths.ProgramFolder));
+    imgCursor = marker;
     imgCursor->hide();
     imgCursor->installEventFilter(this);
 

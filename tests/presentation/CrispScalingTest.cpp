@@ -3,6 +3,7 @@
 // At a whole factor a block is factor x factor device pixels and the picture fills its logical
 // box; at a fractional factor f a block is floor(f) x floor(f), starting at the block nearest
 // to where the picture's logical corner falls.
+#include "CrispPictureLabel.h"
 #include "LibraryFixture.h"
 #include "RV8ImageData.h"
 #include "RV8PainterDevice.h"
@@ -51,6 +52,8 @@ private slots:
     void EveryPixelOneBlock();
     void PiecesLineUpWithTheWhole_data() { EveryPixelOneBlock_data(); }
     void PiecesLineUpWithTheWhole();
+    void LabelPictureInWholeBlocks_data() { EveryPixelOneBlock_data(); }
+    void LabelPictureInWholeBlocks();
 };
 
 void CrispScalingTest::EveryPixelOneBlock_data() {
@@ -132,6 +135,33 @@ void CrispScalingTest::PiecesLineUpWithTheWhole() {
             if (part.pixelColor(x, y) != expected)
                 QFAIL(qPrintable(QStringLiteral("device (%1,%2)").arg(x).arg(y)));
         }
+}
+
+void CrispScalingTest::LabelPictureInWholeBlocks() {
+    // A picture shown by a label of its own (the column marker) follows the same rule.
+    QFETCH(qreal, ratio);
+    constexpr int Side = 12;
+    QImage picture(Side - 1, Side, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, fixture::Shown(Pixel(x, y)).rgb());
+    CrispPictureLabel label;
+    label.SetPicture(picture);
+    QCOMPARE(label.size(), picture.size());
+
+    QImage canvas(qCeil((Side + 2) * ratio), qCeil((Side + 2) * ratio), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::black);
+    label.render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
+
+    const int block = BlockOf(ratio);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            for (int dy = 0; dy < block; ++dy)
+                for (int dx = 0; dx < block; ++dx)
+                    if (canvas.pixel(x * block + dx, y * block + dy) != picture.pixel(x, y))
+                        QFAIL(qPrintable(QStringLiteral("source (%1,%2)").arg(x).arg(y)));
+    QCOMPARE(canvas.pixelColor(picture.width() * block, 0), QColor(Qt::black));
 }
 
 QTEST_MAIN(CrispScalingTest)
