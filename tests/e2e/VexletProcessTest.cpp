@@ -174,6 +174,16 @@ public:
         return {};
     }
 
+    // Starts the game of box on this screen, splash off, and waits for its main window: the
+    // window's id, or empty when it did not show.
+    QString ShowGame(Sandbox& box, QProcess*& game) const {
+        box.TurnSplashOff();
+        game = box.Start({}, display_);
+        if (!WaitForLine(game, QStringLiteral("shown: ")))
+            return {};
+        return FindWindow(QStringLiteral("^Vexlet: "));
+    }
+
 private:
     QProcess server_;
     QProcess manager_;
@@ -320,11 +330,9 @@ void VexletProcessTest::closingTheMainWindowWithHelpOpenEndsTheGame() {
     if (screen.Display().isEmpty())
         QSKIP("needs Xvfb, openbox and xdotool");
     Sandbox box;
-    box.TurnSplashOff();
-    QProcess* game = box.Start({}, screen.Display());
-    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
-    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
-    QVERIFY(!main.isEmpty());
+    QProcess* game = nullptr;
+    const QString main = screen.ShowGame(box, game);
+    QVERIFY2(!main.isEmpty(), qPrintable(AllOutput(game)));
     screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
     screen.Tool({QStringLiteral("key"), QStringLiteral("--window"), main, QStringLiteral("F1")});
     QVERIFY2(!screen.FindWindow(QStringLiteral("^Vexlet Help$")).isEmpty(),
@@ -346,11 +354,9 @@ void VexletProcessTest::windowIsCentredWithTheWindowManagersBorder() {
     if (screen.Display().isEmpty() || QStandardPaths::findExecutable("xwininfo").isEmpty())
         QSKIP("needs Xvfb, openbox, xdotool and xwininfo");
     Sandbox box;
-    box.TurnSplashOff();
-    QProcess* game = box.Start({}, screen.Display());
-    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
-    const QString main = screen.FindWindow(QStringLiteral("^Vexlet: "));
-    QVERIFY(!main.isEmpty());
+    QProcess* game = nullptr;
+    const QString main = screen.ShowGame(box, game);
+    QVERIFY2(!main.isEmpty(), qPrintable(AllOutput(game)));
 
     // The outer rectangle, border included, once the window has settled.
     auto frame = [&] {
