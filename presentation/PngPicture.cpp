@@ -12,9 +12,14 @@ constexpr png_uint_32 MaxSide = 4096;
 
 QImage ReadPngPicture(const QString& fileName) {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileBytes)
+    if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.read(MaxFileBytes);
+    // Read what the file holds: asked for MaxFileBytes, Qt would reserve that much (and map and
+    // unmap it) for every small picture.
+    const qint64 size = file.size();
+    if (size <= 0 || size > MaxFileBytes)
+        return {};
+    const QByteArray bytes = file.read(size);
 
     png_image png{};
     png.version = PNG_IMAGE_VERSION;
