@@ -11,6 +11,7 @@
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
+#include "PreparedAtStart.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
 #include "RV8Tile.h"
@@ -79,7 +80,12 @@ void TFormVexlet::CreateControls() {
 
     auto* marker = new CrispPictureLabel(this);
     marker->setObjectName(QStringLiteral("imgCursor"));
-    marker->SetPicture(ColumnMarkerPicture(services_.Paths.ProgramFolder));
+    QImage markerPicture = services_.Prepared
+                               ? services_.Prepared->TakeColumnMarker(services_.Paths.ProgramFolder)
+                               : QImage();
+    if (markerPicture.isNull())
+        markerPicture = ColumnMarkerPicture(services_.Paths.ProgramFolder);
+    marker->SetPicture(markerPicture);
     imgCursor = marker;
     imgCursor->hide();
     imgCursor->installEventFilter(this);
@@ -141,9 +147,13 @@ void TFormVexlet::FormCreate() {
     lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
     LoadCursors();
 
-    ImageLibrary = std::make_unique<TRV8Library>();
-    ImageLibrary->LoadLibraryFile(
-        (services_.Paths.ProgramFolder + QStringLiteral("vexlet.rv8")).toStdString(), true);
+    const QString libraryFile = services_.Paths.ProgramFolder + QStringLiteral("vexlet.rv8");
+    if (services_.Prepared)
+        ImageLibrary = services_.Prepared->TakeImageLibrary(libraryFile);
+    if (!ImageLibrary) {
+        ImageLibrary = std::make_unique<TRV8Library>();
+        ImageLibrary->LoadLibraryFile(libraryFile.toStdString(), true);
+    }
     TTileBG::SetGlobalImageLibrary(ImageLibrary.get());
     TKelButton::SetGlobalImageLibrary(ImageLibrary.get());
     TRV8Font::RegisterGameFontMetrics();

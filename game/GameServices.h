@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class PreparedAtStart;
 class Prompts;
 struct OptionsServices;
 struct OptionsValues;
@@ -22,8 +23,9 @@ struct GameServices {
     Prompts& Dialogs;
     const ScreenDepth& Screen;
     GamePaths Paths;
-    SoundCue* Sound = nullptr; // the time-out bell; none plays nothing
-    THTMLHelp* Help = nullptr; // the help launcher; none opens no help
+    SoundCue* Sound = nullptr;           // the time-out bell; none plays nothing
+    THTMLHelp* Help = nullptr;           // the help launcher; none opens no help
+    PreparedAtStart* Prepared = nullptr; // files the start read ahead; none: the window reads
     // The "show the About screen at start-up" choice, read before the window is made and
     // written back after it is gone; the About screen may change it.
     bool* ShowSplash = nullptr;

@@ -119,6 +119,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     GameServices services{clock, random, prompts, screen, paths};
     services.Sound = &sound;
     services.Help = help.get();
+    services.Prepared = &warmUp;
     services.ShowSplash = &showSplash;
     AboutServices about;
     about.ShowSplash = &showSplash;

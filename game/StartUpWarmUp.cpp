@@ -1,14 +1,26 @@
 #include "StartUpWarmUp.h"
 
 #include "AppIdentity.h"
+#include "CursorPicture.h"
+#include "RV8Lib.h"
 
+#include <QDBusConnection>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QThread>
 
 #ifdef VEXLET_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
+
+namespace {
+
+QString LibraryFileIn(const QString& programFolder) {
+    return QDir(programFolder).filePath(QStringLiteral("vexlet.rv8"));
+}
+
+} // namespace
 
 StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(programFolder)) {
     // Qt takes the first thread that asks for its thread data as the main thread. The worker
@@ -17,27 +29,80 @@ StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(p
     (void)QThread::currentThread();
     worker_ = std::thread([this] {
         emblems_ = EmblemPictures(programFolder_, SmallEmblemSize);
-        emblemsReady_.release();
+        emblemsReady_.count_down();
 #ifdef VEXLET_HAVE_FONTCONFIG
         // Safe from any thread; a later call finds the configuration loaded.
         FcInit();
 #endif
+        fontConfigReady_.count_down();
+        try {
+            auto library = std::make_unique<TRV8Library>();
+            library->LoadLibraryFile(LibraryFileIn(programFolder_).toStdString(), true);
+            library_ = std::move(library);
+        } catch (...) {
+            // The window reads it again and tells the player what is wrong.
+        }
+        marker_ = ColumnMarkerPicture(programFolder_);
+        filesReady_.count_down();
+
+        applicationStarted_.acquire();
+        if (cancelled_)
+            return;
+        // Both are thread-safe and shared with the main thread, which would otherwise wait for
+        // the bus just as the first widget changes, and build the font database when the board
+        // is first measured.
+        (void)QDBusConnection::sessionBus();
+        (void)QFontDatabase::families();
     });
 }
 
 StartUpWarmUp::~StartUpWarmUp() {
-    WaitForFontConfig();
+    cancelled_ = true;
+    ApplicationStarted();
+    Finish();
+}
+
+bool StartUpWarmUp::SameFolder(const QString& programFolder) const {
+    return QDir::cleanPath(programFolder) == QDir::cleanPath(programFolder_);
 }
 
 QList<QImage> StartUpWarmUp::TakeSmallEmblems(const QString& programFolder) {
-    if (emblemsTaken_ || QDir::cleanPath(programFolder) != QDir::cleanPath(programFolder_))
+    if (emblemsTaken_ || !SameFolder(programFolder))
         return EmblemPictures(programFolder, SmallEmblemSize);
-    emblemsReady_.acquire();
+    emblemsReady_.wait();
     emblemsTaken_ = true;
     return std::move(emblems_);
 }
 
+std::unique_ptr<TRV8Library> StartUpWarmUp::TakeImageLibrary(const QString& fileName) {
+    if (libraryTaken_ ||
+        QDir::cleanPath(fileName) != QDir::cleanPath(LibraryFileIn(programFolder_)))
+        return nullptr;
+    filesReady_.wait();
+    libraryTaken_ = true;
+    return std::move(library_);
+}
+
+QImage StartUpWarmUp::TakeColumnMarker(const QString& programFolder) {
+    if (markerTaken_ || !SameFolder(programFolder))
+        return {};
+    filesReady_.wait();
+    markerTaken_ = true;
+    return std::move(marker_);
+}
+
 void StartUpWarmUp::WaitForFontConfig() {
+    fontConfigReady_.wait();
+}
+
+void StartUpWarmUp::ApplicationStarted() {
+    if (applicationSignalled_)
+        return;
+    applicationSignalled_ = true;
+    applicationStarted_.release();
+}
+
+void StartUpWarmUp::Finish() {
     if (worker_.joinable())
         worker_.join();
 }

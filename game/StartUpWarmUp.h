@@ -1,34 +1,58 @@
 #pragma once
 
+#include "PreparedAtStart.h"
+
 #include <QImage>
 #include <QList>
 #include <QString>
 
+#include <atomic>
+#include <latch>
+#include <memory>
 #include <semaphore>
 #include <thread>
 
-// Work of the start that needs nothing of Qt's GUI, done on a thread of its own while the
-// application and the window are made: reading the small emblem pictures, then the system's
-// font configuration (a large part of a start; the font database then finds it loaded).
-class StartUpWarmUp final {
+// Work of the start done on a thread of its own while the application and the window are made.
+// Before the application exists: the small emblem pictures, the system's font configuration (a
+// large part of a start), the image library and the column marker. Once it exists: the session
+// bus (the screen-reader bridge asks for it when the first widget changes) and the font database.
+class StartUpWarmUp final : public PreparedAtStart {
 public:
     explicit StartUpWarmUp(QString programFolder);
-    ~StartUpWarmUp();
+    ~StartUpWarmUp() override;
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
     // The emblem pictures up to SmallEmblemSize from programFolder, as the thread read them; read
     // here and now for another folder or a second call.
     QList<QImage> TakeSmallEmblems(const QString& programFolder);
+    std::unique_ptr<TRV8Library> TakeImageLibrary(const QString& fileName) override;
+    QImage TakeColumnMarker(const QString& programFolder) override;
     // Call before the first text is measured, so the font configuration is never read twice side
     // by side (that would be correct, only slower).
     void WaitForFontConfig();
+    // Lets the thread go on to the work that needs the application.
+    void ApplicationStarted();
+    // Waits for the thread; call while the application still exists.
+    void Finish();
 
 private:
+    bool SameFolder(const QString& programFolder) const;
+
     QString programFolder_;
-    QList<QImage> emblems_; // written by the thread before it releases emblemsReady_
-    std::binary_semaphore emblemsReady_{0};
+    // Each written by the thread before it counts down the latch after it.
+    QList<QImage> emblems_;
+    std::latch emblemsReady_{1};
+    std::latch fontConfigReady_{1};
+    std::unique_ptr<TRV8Library> library_;
+    QImage marker_;
+    std::latch filesReady_{1};
     bool emblemsTaken_ = false;
+    bool libraryTaken_ = false;
+    bool markerTaken_ = false;
+    std::binary_semaphore applicationStarted_{0};
+    bool applicationSignalled_ = false;
+    std::atomic<bool> cancelled_{false};
     std::thread worker_;
 };
 

@@ -10,6 +10,7 @@
 #include <QDir>
 
 #include <cstdio>
+#include <malloc.h>
 
 int main(int argc, char* argv[]) {
     QStringList arguments;
@@ -27,12 +28,18 @@ int main(int argc, char* argv[]) {
         return command.ExitStatus;
     }
 
+    // One heap for every thread: an arena of its own for the start-up thread would hold about
+    // 0.2 MiB of pages for the little it keeps.
+    mallopt(M_ARENA_MAX, 1);
     StartUpWarmUp warmUp(ShippedFilesFolder(ExecutableFolder())); // runs beside what follows
     InstallAudioWarningFilter();
     // Library pictures scale by whole factors only, so they stay crisp on dense screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
+    warmUp.ApplicationStarted();
     QGuiApplication::setDesktopFileName(AppId);
-    return RunVexlet(app, command, warmUp);
+    const int status = RunVexlet(app, command, warmUp);
+    warmUp.Finish(); // its last work uses the application
+    return status;
 }

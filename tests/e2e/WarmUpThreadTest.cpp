@@ -30,13 +30,14 @@ void Collect(QtMsgType, const QMessageLogContext&, const QString& text) {
     qInstallMessageHandler(Collect);
     StartUpWarmUp warmUp(QStringLiteral(VEXLET_PROGRAM_FOLDER));
     QApplication app(argc, argv);
+    warmUp.ApplicationStarted(); // its work with the session bus and fonts runs beside the loop
     bool loopRan = false;
     QTimer::singleShot(0, &app, [&] {
         loopRan = true;
         QApplication::quit();
     });
     app.exec();
-    warmUp.WaitForFontConfig();
+    warmUp.Finish();
     const bool foreign = messages.contains("main() thread");
     if (foreign || !loopRan)
         std::fprintf(stderr, "%s%s", loopRan ? "" : "event loop did not run\n",
