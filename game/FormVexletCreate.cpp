@@ -148,8 +148,11 @@ void TFormVexlet::FormCreate() {
     LoadCursors();
 
     const QString libraryFile = services_.Paths.ProgramFolder + QStringLiteral("vexlet.rv8");
-    if (services_.Prepared)
-        ImageLibrary = services_.Prepared->TakeImageLibrary(libraryFile);
+    // Holds the start's uses of the pictures it decoded until this ends and the window holds its
+    // own.
+    PreparedLibrary prepared =
+        services_.Prepared ? services_.Prepared->TakeImageLibrary(libraryFile) : PreparedLibrary();
+    ImageLibrary = std::move(prepared.Library);
     if (!ImageLibrary) {
         ImageLibrary = std::make_unique<TRV8Library>();
         ImageLibrary->LoadLibraryFile(libraryFile.toStdString(), true);

@@ -10,6 +10,9 @@
 #include <QFontDatabase>
 #include <QThread>
 
+#include <array>
+#include <string_view>
+
 #ifdef VEXLET_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -18,6 +21,39 @@ namespace {
 
 QString LibraryFileIn(const QString& programFolder) {
     return QDir(programFolder).filePath(QStringLiteral("vexlet.rv8"));
+}
+
+// The pictures the window shows at once: the background, the buttons, the clocks, the title, the
+// plaques with their lettering and the clock captions. One left out is decoded when the window
+// asks for it.
+constexpr std::array<std::string_view, 19> FirstWindowPictures = {
+    "tile",     "strt_btn", "next_btn", "exit_btn", "hint_btn", "opts_btn", "help_btn",
+    "clock",    "LEDdgts",  "LEDblue",  "title",    "plaque1",  "plaque2",  "07ma16be",
+    "07ma16bh", "time_tx",  "hints_tx", "score_tx", "best_tx"};
+
+PreparedLibrary ReadLibraryAhead(const QString& fileName) {
+    auto library = std::make_unique<TRV8Library>();
+    try {
+        library->LoadLibraryFile(fileName.toStdString(), true);
+    } catch (...) {
+        return {}; // the window reads it again and tells the player what is wrong
+    }
+    std::vector<TImageNode*> held;
+    for (const std::string_view name : FirstWindowPictures) {
+        try {
+            TImageNode* node = library->AcquireImage(name);
+            try {
+                library->AcquireImageData(node);
+            } catch (...) {
+                library->ReleaseImage(node);
+                throw;
+            }
+            held.push_back(node);
+        } catch (...) {
+            // A missing or damaged picture is the window's to report.
+        }
+    }
+    return PreparedLibrary(std::move(library), std::move(held));
 }
 
 } // namespace
@@ -35,13 +71,7 @@ StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(p
         FcInit();
 #endif
         fontConfigReady_.count_down();
-        try {
-            auto library = std::make_unique<TRV8Library>();
-            library->LoadLibraryFile(LibraryFileIn(programFolder_).toStdString(), true);
-            library_ = std::move(library);
-        } catch (...) {
-            // The window reads it again and tells the player what is wrong.
-        }
+        library_ = ReadLibraryAhead(LibraryFileIn(programFolder_));
         marker_ = ColumnMarkerPicture(programFolder_);
         filesReady_.count_down();
 
@@ -74,10 +104,10 @@ QList<QImage> StartUpWarmUp::TakeSmallEmblems(const QString& programFolder) {
     return std::move(emblems_);
 }
 
-std::unique_ptr<TRV8Library> StartUpWarmUp::TakeImageLibrary(const QString& fileName) {
+PreparedLibrary StartUpWarmUp::TakeImageLibrary(const QString& fileName) {
     if (libraryTaken_ ||
         QDir::cleanPath(fileName) != QDir::cleanPath(LibraryFileIn(programFolder_)))
-        return nullptr;
+        return {};
     filesReady_.wait();
     libraryTaken_ = true;
     return std::move(library_);

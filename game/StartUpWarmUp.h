@@ -14,7 +14,8 @@
 
 // Work of the start done on a thread of its own while the application and the window are made.
 // Before the application exists: the small emblem pictures, the system's font configuration (a
-// large part of a start), the image library and the column marker. Once it exists: the session
+// large part of a start), the image library with the first window's pictures, and the column
+// marker. Once it exists: the session
 // bus (the screen-reader bridge asks for it when the first widget changes) and the font database.
 class StartUpWarmUp final : public PreparedAtStart {
 public:
@@ -26,7 +27,7 @@ public:
     // The emblem pictures up to SmallEmblemSize from programFolder, as the thread read them; read
     // here and now for another folder or a second call.
     QList<QImage> TakeSmallEmblems(const QString& programFolder);
-    std::unique_ptr<TRV8Library> TakeImageLibrary(const QString& fileName) override;
+    PreparedLibrary TakeImageLibrary(const QString& fileName) override;
     QImage TakeColumnMarker(const QString& programFolder) override;
     // Call before the first text is measured, so the font configuration is never read twice side
     // by side (that would be correct, only slower).
@@ -44,7 +45,7 @@ private:
     QList<QImage> emblems_;
     std::latch emblemsReady_{1};
     std::latch fontConfigReady_{1};
-    std::unique_ptr<TRV8Library> library_;
+    PreparedLibrary library_;
     QImage marker_;
     std::latch filesReady_{1};
     bool emblemsTaken_ = false;

@@ -52,23 +52,35 @@ private slots:
         MakeProgramFolder(other, QStringLiteral("shipped"));
 
         StartUpWarmUp warmUp(program);
-        QVERIFY(!warmUp.TakeImageLibrary(other + QStringLiteral("vexlet.rv8")));
+        QVERIFY(!warmUp.TakeImageLibrary(other + QStringLiteral("vexlet.rv8")).Library);
         QVERIFY(warmUp.TakeColumnMarker(other).isNull());
 
-        const std::unique_ptr<TRV8Library> handed =
-            warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8"));
-        QCOMPARE(handed != nullptr, library == QLatin1String("shipped"));
-        if (handed) {
-            TRV8Library own;
-            own.LoadLibraryFile((program + QStringLiteral("vexlet.rv8")).toStdString(), true);
-            QCOMPARE(handed->FileSize(), own.FileSize());
-            QVERIFY(handed->ImageExists("tile"));
-            QVERIFY(handed->ReadOnly());
+        {
+            PreparedLibrary handed =
+                warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8"));
+            QCOMPARE(handed.Library != nullptr, library == QLatin1String("shipped"));
+            if (handed.Library) {
+                TRV8Library own;
+                own.LoadLibraryFile((program + QStringLiteral("vexlet.rv8")).toStdString(), true);
+                QCOMPARE(handed.Library->FileSize(), own.FileSize());
+                QVERIFY(handed.Library->ReadOnly());
+                // The first window's pictures come decoded, and are the window's alone once the
+                // start has let go of them.
+                TImageNode* tile = handed.Library->FindLoadedImage("tile");
+                QVERIFY(tile && tile->ImageData);
+                TRV8Library& library = *handed.Library;
+                const std::unique_ptr<TRV8Library> keep = std::move(handed.Library);
+                QCOMPARE(library.AcquireImage("tile"), tile);
+                handed = PreparedLibrary();
+                QCOMPARE(tile->UseCount, 1);
+                library.ReleaseImage(tile);
+                QVERIFY(!library.FindLoadedImage("tile"));
+            }
         }
         QCOMPARE(warmUp.TakeColumnMarker(program), ColumnMarkerPicture(program));
 
         // Once only: a second window reads for itself.
-        QVERIFY(!warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8")));
+        QVERIFY(!warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8")).Library);
         QVERIFY(warmUp.TakeColumnMarker(program).isNull());
 
         warmUp.ApplicationStarted();
