@@ -32,12 +32,14 @@ int main(int argc, char* argv[]) {
     // 0.2 MiB of pages for the little it keeps.
     mallopt(M_ARENA_MAX, 1);
     StartUpWarmUp warmUp(ShippedFilesFolder(ExecutableFolder())); // runs beside what follows
-    InstallAudioWarningFilter();
     // Library pictures scale by whole factors only, so they stay crisp on dense screens.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
     QApplication app(argc, argv);
     warmUp.ApplicationStarted();
+    // Only the bell's module, loaded after the first paint, has anything to filter. Installed
+    // earlier, the filter would set Qt's logging up ahead of the application, and slower.
+    InstallAudioWarningFilter();
     QGuiApplication::setDesktopFileName(AppId);
     const int status = RunVexlet(app, command, warmUp);
     warmUp.Finish(); // its last work uses the application
