@@ -1,5 +1,6 @@
 #include "AppIdentity.h"
 
+#include "EmbeddedEmblems.h"
 #include "PngPicture.h"
 
 #include <QDir>
@@ -22,6 +23,14 @@ QList<QImage> EmblemPictures(const QString& programFolder, int largestSize) {
         if (!pictures.isEmpty())
             break;
     }
+    return pictures;
+}
+
+QList<QImage> SmallEmblemPictures() {
+    QList<QImage> pictures;
+    for (const EmbeddedEmblem& emblem : EmbeddedEmblems)
+        pictures.append(QImage(reinterpret_cast<const uchar*>(emblem.Pixels), emblem.Size,
+                               emblem.Size, emblem.Size * 4, QImage::Format_ARGB32));
     return pictures;
 }
 

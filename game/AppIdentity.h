@@ -15,6 +15,8 @@ constexpr int SmallEmblemSize = 64;
 // window and every dialog. The icons lie in the hicolor layout beside the shipped files in the
 // build tree, and in the shared icon theme (share/icons, beside share/vexlet) once installed.
 QIcon EmblemIcon(const QString& programFolder, int largestSize = 512);
+// The emblem at the sizes up to SmallEmblemSize, from the copy built into the program.
+QList<QImage> SmallEmblemPictures();
 // The same in two steps: reading the pictures needs no GUI and may run on any thread.
 QList<QImage> EmblemPictures(const QString& programFolder, int largestSize);
 QIcon EmblemIcon(const QList<QImage>& pictures);

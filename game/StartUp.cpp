@@ -63,7 +63,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     }
     // The larger sizes follow the first paint: decoding them and sending them to the X server
     // would hold the window back.
-    QApplication::setWindowIcon(EmblemIcon(warmUp.TakeSmallEmblems(paths.ProgramFolder)));
+    QApplication::setWindowIcon(EmblemIcon(SmallEmblemPictures()));
     Registry registry;
     bool showSplash = ReadSplashSetting(registry);
 

@@ -1,6 +1,5 @@
 #include "StartUpWarmUp.h"
 
-#include "AppIdentity.h"
 #include "CursorPicture.h"
 #include "RV8Lib.h"
 
@@ -64,8 +63,6 @@ StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(p
     // itself on a foreign thread.
     (void)QThread::currentThread();
     worker_ = std::thread([this] {
-        emblems_ = EmblemPictures(programFolder_, SmallEmblemSize);
-        emblemsReady_.count_down();
 #ifdef VEXLET_HAVE_FONTCONFIG
         // Safe from any thread; a later call finds the configuration loaded.
         FcInit();
@@ -94,14 +91,6 @@ StartUpWarmUp::~StartUpWarmUp() {
 
 bool StartUpWarmUp::SameFolder(const QString& programFolder) const {
     return QDir::cleanPath(programFolder) == QDir::cleanPath(programFolder_);
-}
-
-QList<QImage> StartUpWarmUp::TakeSmallEmblems(const QString& programFolder) {
-    if (emblemsTaken_ || !SameFolder(programFolder))
-        return EmblemPictures(programFolder, SmallEmblemSize);
-    emblemsReady_.wait();
-    emblemsTaken_ = true;
-    return std::move(emblems_);
 }
 
 PreparedLibrary StartUpWarmUp::TakeImageLibrary(const QString& fileName) {

@@ -13,10 +13,10 @@
 #include <thread>
 
 // Work of the start done on a thread of its own while the application and the window are made.
-// Before the application exists: the small emblem pictures, the system's font configuration (a
-// large part of a start), the image library with the first window's pictures, and the column
-// marker. Once it exists: the session
-// bus (the screen-reader bridge asks for it when the first widget changes) and the font database.
+// Before the application exists: the system's font configuration (a large part of a start), the
+// image library with the first window's pictures, and the column marker. Once it exists: the
+// session bus (the screen-reader bridge asks for it when the first widget changes) and the font
+// database.
 class StartUpWarmUp final : public PreparedAtStart {
 public:
     explicit StartUpWarmUp(QString programFolder);
@@ -24,9 +24,6 @@ public:
     StartUpWarmUp(const StartUpWarmUp&) = delete;
     StartUpWarmUp& operator=(const StartUpWarmUp&) = delete;
 
-    // The emblem pictures up to SmallEmblemSize from programFolder, as the thread read them; read
-    // here and now for another folder or a second call.
-    QList<QImage> TakeSmallEmblems(const QString& programFolder);
     PreparedLibrary TakeImageLibrary(const QString& fileName) override;
     QImage TakeColumnMarker(const QString& programFolder) override;
     // Call before the first text is measured, so the font configuration is never read twice side
@@ -42,13 +39,10 @@ private:
 
     QString programFolder_;
     // Each written by the thread before it counts down the latch after it.
-    QList<QImage> emblems_;
-    std::latch emblemsReady_{1};
     std::latch fontConfigReady_{1};
     PreparedLibrary library_;
     QImage marker_;
     std::latch filesReady_{1};
-    bool emblemsTaken_ = false;
     bool libraryTaken_ = false;
     bool markerTaken_ = false;
     std::binary_semaphore applicationStarted_{0};

@@ -1,7 +1,6 @@
 // The window icon's emblem: which sizes it carries, from the build tree's layout and the installed
 // one, and what a damaged picture does.
 #include "AppIdentity.h"
-#include "StartUpWarmUp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,21 +84,17 @@ private slots:
         QCOMPARE(SidesOf(icon), expected);
     }
 
-    // The start reads the small emblems on a thread of its own; what it hands over must be what
-    // the folder asked for holds, whichever folder that is and however often it is asked.
-    void WarmUpHandsOverTheSmallEmblems() {
-        QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("program"));
-        const QString other = root.filePath(QStringLiteral("other"));
-        WriteEmblems(program + QStringLiteral("/icons/hicolor"), {16, 24, 32, 48, 64, 128});
-        WriteEmblems(other + QStringLiteral("/icons/hicolor"), {16, 48});
-
-        StartUpWarmUp warmUp(program);
-        const Sizes small{16, 24, 32, 48, 64};
-        QCOMPARE(SidesOf(EmblemIcon(warmUp.TakeSmallEmblems(program + QLatin1Char('/')))), small);
-        QCOMPARE(SidesOf(EmblemIcon(warmUp.TakeSmallEmblems(program))), small);
-        QCOMPARE(SidesOf(EmblemIcon(warmUp.TakeSmallEmblems(other))), (Sizes{16, 48}));
-        warmUp.WaitForFontConfig();
+    // The small sizes are built into the program for the first window; they must be the icons
+    // the desktop gets, pixel for pixel.
+    void BuiltInSmallSizesAreTheShippedIcons() {
+        const QList<QImage> builtIn = SmallEmblemPictures();
+        const QList<QImage> shipped =
+            EmblemPictures(QStringLiteral(VEXLET_PROGRAM_FOLDER), SmallEmblemSize);
+        QCOMPARE(builtIn.size(), 5);
+        QCOMPARE(builtIn.size(), shipped.size());
+        for (qsizetype i = 0; i < builtIn.size(); ++i)
+            QCOMPARE(builtIn[i], shipped[i].convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(SidesOf(EmblemIcon(builtIn)), (Sizes{16, 24, 32, 48, 64}));
     }
 };
 

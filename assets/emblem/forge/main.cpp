@@ -1,7 +1,9 @@
 // emblemforge CURSOR_TABLE OUTPUT_FOLDER: paints the program's emblem (vexlet.png) and turns the
 // column marker's pixel table into cursor.png.
+// emblemforge --embed OUTPUT_SOURCE ICON...: writes the icons' pixels as C++ source for the game.
 #include "CursorTable.h"
 #include "EmblemPainter.h"
+#include "EmblemSource.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,15 +12,46 @@
 
 namespace {
 
-bool SavePng(const QImage& picture, const QString& path) {
-    // Written beside the target and renamed, so an interrupted build leaves no broken picture.
-    const QString partial = path + QStringLiteral(".part");
-    if (!picture.save(partial, "PNG")) {
+// Each file is written beside its target and renamed, so an interrupted build leaves nothing
+// half-written.
+bool ReplaceWithPartial(bool written, const QString& partial, const QString& path) {
+    if (!written) {
         QFile::remove(partial);
         return false;
     }
     QFile::remove(path);
     return QFile::rename(partial, path);
+}
+
+bool SaveText(const QString& text, const QString& path) {
+    const QString partial = path + QStringLiteral(".part");
+    QFile file(partial);
+    const bool written =
+        file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) >= 0 && file.flush();
+    file.close();
+    return ReplaceWithPartial(written, partial, path);
+}
+
+int Embed(int argc, char** argv) {
+    QList<QImage> pictures;
+    for (int i = 3; i < argc; ++i) {
+        const QImage picture(QString::fromLocal8Bit(argv[i]));
+        if (picture.isNull() || picture.width() != picture.height()) {
+            std::fprintf(stderr, "emblemforge: %s is no square picture\n", argv[i]);
+            return 1;
+        }
+        pictures.append(picture);
+    }
+    if (!SaveText(EmblemSource(pictures), QString::fromLocal8Bit(argv[2]))) {
+        std::fprintf(stderr, "emblemforge: cannot write %s\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
+
+bool SavePng(const QImage& picture, const QString& path) {
+    const QString partial = path + QStringLiteral(".part");
+    return ReplaceWithPartial(picture.save(partial, "PNG"), partial, path);
 }
 
 } // namespace
@@ -28,6 +61,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    if (argc >= 4 && qstrcmp(argv[1], "--embed") == 0)
+        return Embed(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: emblemforge CURSOR_TABLE OUTPUT_FOLDER\n");
         return 2;
