@@ -3,7 +3,6 @@
 #include "PreparedAtStart.h"
 
 #include <QImage>
-#include <QList>
 #include <QString>
 
 #include <atomic>
