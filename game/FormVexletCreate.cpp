@@ -147,7 +147,7 @@ void TFormVexlet::FormCreate() {
     lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
     LoadCursors();
 
-    const QString libraryFile = services_.Paths.ProgramFolder + QStringLiteral("vexlet.rv8");
+    const QString libraryFile = services_.Paths.ProgramFolder + ImageLibraryFileName;
     // Holds the start's uses of the pictures it decoded until this ends and the window holds its
     // own.
     PreparedLibrary prepared =

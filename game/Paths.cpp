@@ -24,7 +24,7 @@ namespace {
 // relative to the executable's folder.
 QString BuildTreeOrInstalled(const QString& executableFolder, const QString& installedRelative) {
     const QDir executable(executableFolder);
-    if (executable.exists(QStringLiteral("vexlet.rv8")))
+    if (executable.exists(ImageLibraryFileName))
         return executableFolder;
     const QString installed = QDir::cleanPath(executable.absoluteFilePath(installedRelative));
     if (QFileInfo(installed).isDir())

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+// The image library, in the program folder.
+inline const QString ImageLibraryFileName = QStringLiteral("vexlet.rv8");
+
 // The game's folders; every one ends with "/".
 struct GamePaths {
     QString CommonDataFolder; // the per-user data home

@@ -40,7 +40,7 @@ QString BlockedLockMessage(const QString& lockFileName) {
 }
 
 bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
-    const QString library = paths.ProgramFolder + QStringLiteral("vexlet.rv8");
+    const QString library = paths.ProgramFolder + ImageLibraryFileName;
     if (QFileInfo::exists(library))
         return true;
     prompts.Message(nullptr, Prompts::Kind::Error, NeededFileMessage(library));

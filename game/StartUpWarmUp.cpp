@@ -1,6 +1,7 @@
 #include "StartUpWarmUp.h"
 
 #include "CursorPicture.h"
+#include "Paths.h"
 #include "RV8Lib.h"
 
 #include <QDBusConnection>
@@ -19,7 +20,7 @@
 namespace {
 
 QString LibraryFileIn(const QString& programFolder) {
-    return QDir(programFolder).filePath(QStringLiteral("vexlet.rv8"));
+    return QDir(programFolder).filePath(ImageLibraryFileName);
 }
 
 // The pictures the window shows at once: the background, the buttons, the clocks, the title, the
