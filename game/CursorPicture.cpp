@@ -3,6 +3,7 @@
 #include "PngPicture.h"
 
 #include <QColor>
+#include <QDir>
 
 #include <array>
 
@@ -38,7 +39,9 @@ QImage ColumnMarkerFromTable() {
 }
 
 QImage ColumnMarkerPicture(const QString& programFolder) {
-    const QImage picture = ReadPngPicture(programFolder + QStringLiteral("cursor.png"));
+    // The folder comes with or without its closing separator.
+    const QImage picture =
+        ReadPngPicture(QDir(programFolder).filePath(QStringLiteral("cursor.png")));
     if (picture.isNull() || picture.size() != QSize(11, 12))
         return ColumnMarkerFromTable();
     return picture.convertToFormat(QImage::Format_RGB32);

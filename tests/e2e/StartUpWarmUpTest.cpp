@@ -15,11 +15,13 @@ namespace {
 
 const QString Shipped = QStringLiteral(VEXLET_PROGRAM_FOLDER);
 
-// A program folder with the shipped library and marker, or with the library damaged or missing.
+// A program folder with the shipped library, or with it damaged or missing, and a marker of its own
+// that differs from the built-in one, so a marker that was not read from the folder shows.
 void MakeProgramFolder(const QString& folder, const QString& library) {
     QVERIFY(QDir().mkpath(folder));
-    QVERIFY(QFile::copy(Shipped + QStringLiteral("/cursor.png"),
-                        folder + QStringLiteral("/cursor.png")));
+    QImage marker = ColumnMarkerFromTable();
+    marker.setPixel(0, 0, qRgb(0, 0, 255));
+    QVERIFY(marker.save(folder + QStringLiteral("/cursor.png"), "PNG"));
     const QString file = folder + QStringLiteral("/vexlet.rv8");
     if (library == QLatin1String("shipped")) {
         QVERIFY(QFile::copy(Shipped + QStringLiteral("/vexlet.rv8"), file));
@@ -46,12 +48,14 @@ private slots:
     void HandsOverWhatTheFolderHolds() {
         QFETCH(QString, library);
         QTemporaryDir root;
-        const QString program = root.filePath(QStringLiteral("program")) + QLatin1Char('/');
+        // The start names the folder without a closing separator, the window with one.
+        const QString started = root.filePath(QStringLiteral("program"));
+        const QString program = started + QLatin1Char('/');
         const QString other = root.filePath(QStringLiteral("other")) + QLatin1Char('/');
         MakeProgramFolder(program, library);
         MakeProgramFolder(other, QStringLiteral("shipped"));
 
-        StartUpWarmUp warmUp(program);
+        StartUpWarmUp warmUp(started);
         QVERIFY(!warmUp.TakeImageLibrary(other + QStringLiteral("vexlet.rv8")).Library);
         QVERIFY(warmUp.TakeColumnMarker(other).isNull());
 
@@ -77,7 +81,9 @@ private slots:
                 QVERIFY(!library.FindLoadedImage("tile"));
             }
         }
-        QCOMPARE(warmUp.TakeColumnMarker(program), ColumnMarkerPicture(program));
+        const QImage marker = warmUp.TakeColumnMarker(program);
+        QCOMPARE(marker, ColumnMarkerPicture(program));
+        QVERIFY(marker != ColumnMarkerFromTable());
 
         // Once only: a second window reads for itself.
         QVERIFY(!warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8")).Library);
