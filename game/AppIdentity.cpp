@@ -36,8 +36,10 @@ QList<QImage> SmallEmblemPictures() {
 
 QIcon EmblemIcon(const QList<QImage>& pictures) {
     QIcon icon;
+    // Kept as straight ARGB, the form the window manager's icon property takes, so neither this
+    // nor the window's first show converts the pixels.
     for (const QImage& picture : pictures)
-        icon.addPixmap(QPixmap::fromImage(picture));
+        icon.addPixmap(QPixmap::fromImage(picture, Qt::NoFormatConversion));
     return icon.isNull() ? QIcon::fromTheme(AppId) : icon;
 }
 
