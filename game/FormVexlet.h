@@ -145,6 +145,7 @@ private:
     void FormShow();
     void FormDestroy();
     void CreateControls();
+    void DescribeControls();
     TKelButton* MakeButton(const char* objectName, const char* imageName, bool enabled,
                            void (TFormVexlet::*handler)());
     void LoadCursors();

@@ -59,6 +59,7 @@ TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
         services_.Dialogs.Message(nullptr, Prompts::Kind::Error,
                                   StartupErrorPrefix + QString::fromStdString(error.what()));
     }
+    DescribeControls();
 }
 
 TFormVexlet::~TFormVexlet() {
@@ -75,7 +76,6 @@ void TFormVexlet::CreateControls() {
     Frame->setObjectName(QStringLiteral("Frame"));
     Frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-    Frame->setEnabled(false);
     Frame->hide();
 
     auto* marker = new CrispPictureLabel(this);
@@ -96,24 +96,9 @@ void TFormVexlet::CreateControls() {
     cmdUseHint = MakeButton("cmdUseHint", "hint_btn", false, &TFormVexlet::UseHintButtonClick);
     cmdOptions = MakeButton("cmdOptions", "opts_btn", true, &TFormVexlet::OptionsButtonClick);
     cmdHelp = MakeButton("cmdHelp", "help_btn", true, &TFormVexlet::HelpButtonClick);
-    // The words on the button faces, and their keys.
-    const std::array<std::pair<TKelButton*, const char*>, 6> spoken = {{
-        {cmdStartRound, "Start round|Enter or Alt+S"},
-        {cmdSkipPhrase, "Next phrase|Alt+N, or Enter once solved"},
-        {cmdExitRound, "Exit round|Escape or Alt+E"},
-        {cmdUseHint, "Use hint|= or Alt+U"},
-        {cmdOptions, "Options|Alt+O"},
-        {cmdHelp, "Help|F1 or Alt+H"},
-    }};
-    for (const auto& [button, words] : spoken) {
-        const QStringList parts = QString::fromLatin1(words).split(QLatin1Char('|'));
-        button->setAccessibleName(parts.at(0));
-        button->setAccessibleDescription(parts.at(1));
-    }
 
-    lblVersion = new QLabel(QStringLiteral("Version"), this);
+    lblVersion = new QLabel(this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setAccessibleDescription(QStringLiteral("Version"));
     QFont small(QStringLiteral("Arial"));
     small.setPixelSize(12);
     small.setBold(false);
@@ -130,6 +115,30 @@ void TFormVexlet::CreateControls() {
     connect(tmrGame, &QTimer::timeout, this, &TFormVexlet::tmrGameTimer);
 }
 
+void TFormVexlet::DescribeControls() {
+    // Each of these tells a screen reader something, and the first starts Qt's bridge to it, which
+    // waits on the session bus. Done last, the bus is ready by then (the start-up thread connects
+    // it) and the board's font is measured without the bridge's calls competing with it.
+    Frame->setEnabled(false);
+    // The words on the button faces, and their keys.
+    const std::array<std::pair<TKelButton*, const char*>, 6> spoken = {{
+        {cmdStartRound, "Start round|Enter or Alt+S"},
+        {cmdSkipPhrase, "Next phrase|Alt+N, or Enter once solved"},
+        {cmdExitRound, "Exit round|Escape or Alt+E"},
+        {cmdUseHint, "Use hint|= or Alt+U"},
+        {cmdOptions, "Options|Alt+O"},
+        {cmdHelp, "Help|F1 or Alt+H"},
+    }};
+    for (const auto& [button, words] : spoken) {
+        const QStringList parts = QString::fromLatin1(words).split(QLatin1Char('|'));
+        button->setAccessibleName(parts.at(0));
+        button->setAccessibleDescription(parts.at(1));
+    }
+
+    lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
+    lblVersion->setAccessibleDescription(QStringLiteral("Version"));
+}
+
 TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageName, bool enabled,
                                     void (TFormVexlet::*handler)()) {
     auto* button = new TKelButton(this);
@@ -144,7 +153,6 @@ TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageNam
 }
 
 void TFormVexlet::FormCreate() {
-    lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
     LoadCursors();
 
     const QString libraryFile = services_.Paths.ProgramFolder + ImageLibraryFileName;

@@ -76,11 +76,11 @@ StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(p
         applicationStarted_.acquire();
         if (cancelled_)
             return;
-        // Both are thread-safe and shared with the main thread, which would otherwise wait for
-        // the bus just as the first widget changes, and build the font database when the board
-        // is first measured.
-        (void)QDBusConnection::sessionBus();
+        // Both are thread-safe and shared with the main thread, which would otherwise build the
+        // font database when the board is first measured, and then wait for the bus when the
+        // window's controls are first described to a screen reader. In that order.
         (void)QFontDatabase::families();
+        (void)QDBusConnection::sessionBus();
     });
 }
 

@@ -23,8 +23,10 @@ QAccessibleInterface* GameInterfaces(const QString& className, QObject* object) 
 
 const AccessibleNotify::Listener* listener = nullptr;
 
-bool SomeoneListens() {
-    return listener || QAccessible::isActive();
+// A window not shown yet has no one to tell, and asking Qt would start its screen-reader bridge
+// before the window needs it.
+bool SomeoneListens(const QWidget& window) {
+    return listener || (window.isVisible() && QAccessible::isActive());
 }
 
 void Deliver(QAccessibleEvent& event) {
@@ -36,7 +38,7 @@ void Deliver(QAccessibleEvent& event) {
 
 // The window's interface, only while someone listens (asking for it would build it).
 AccessibleGameWindow* Listening(QWidget* window) {
-    if (!window || !SomeoneListens())
+    if (!window || !SomeoneListens(*window))
         return nullptr;
     return dynamic_cast<AccessibleGameWindow*>(QAccessible::queryAccessibleInterface(window));
 }
