@@ -8,12 +8,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -27,34 +29,15 @@ constexpr int ConnectAttemptsMs =
 constexpr int RetryPauseMs = 50;
 constexpr int SendLimitMs = 1000;
 constexpr int AcceptPauseMs = 200;
-constexpr qsizetype LongestMessage = 256;
+constexpr qsizetype LongestMessage = 256; // the first line
 
-// Owns one file descriptor and closes it exactly once.
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        if (this != &other)
-            Reset(std::exchange(other.fd_, -1));
-        return *this;
-    }
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    ~UniqueFd() { Reset(); }
-
-    int Get() const { return fd_; }
-    bool IsOpen() const { return fd_ >= 0; }
-    void Reset(int fd = -1) {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = fd;
-    }
-
-private:
-    int fd_ = -1;
-};
+// After the first line, how long a knock may take to send the rest before it counts as plain.
+constexpr int RestOfKnockMs = 1000;
+// The second line a later copy may send: the launcher's token that lets the window come forward.
+constexpr char TokenPrefix[] = "activation-token ";
+constexpr qsizetype LongestToken = 256;
+constexpr qsizetype LongestKnock =
+    LongestMessage + qsizetype(sizeof TokenPrefix) + LongestToken + 1;
 
 QString UserTag() {
     return QString::number(::getuid());
@@ -80,14 +63,31 @@ bool PeerIsThisUser(int descriptor) {
            size == sizeof peer && peer.uid == ::getuid();
 }
 
-// The address of the socket file at path; nothing when the path does not fit in an address.
-std::optional<sockaddr_un> AddressOf(const QByteArray& path) {
-    sockaddr_un address{};
-    if (path.isEmpty() || path.size() >= qsizetype(sizeof address.sun_path))
+// The address of the socket file at path. A path too long for an address is reached through
+// a handle on its folder, which must stay open while the address is used.
+struct SocketAddress {
+    sockaddr_un Address{};
+    UniqueFd Folder;
+};
+
+std::optional<SocketAddress> AddressOf(const QByteArray& path) {
+    SocketAddress result;
+    QByteArray usable = path;
+    if (path.size() >= qsizetype(sizeof result.Address.sun_path)) {
+        const qsizetype slash = path.lastIndexOf('/');
+        if (slash < 0)
+            return std::nullopt;
+        const QByteArray folder = slash == 0 ? QByteArray("/") : path.first(slash);
+        result.Folder.Reset(::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!result.Folder.IsOpen())
+            return std::nullopt;
+        usable = "/proc/self/fd/" + QByteArray::number(result.Folder.Get()) + path.sliced(slash);
+    }
+    if (usable.isEmpty() || usable.size() >= qsizetype(sizeof result.Address.sun_path))
         return std::nullopt;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    return address;
+    result.Address.sun_family = AF_UNIX;
+    std::memcpy(result.Address.sun_path, usable.constData(), size_t(usable.size()));
+    return result;
 }
 
 const sockaddr* AsSockaddr(const sockaddr_un& address) {
@@ -126,45 +126,93 @@ bool SendAll(int socket, const QByteArray& data, const QDeadlineTimer& deadline)
     return true;
 }
 
-// One accepted connection, read until its first line is complete; it goes once it is done.
+// Launchers' tokens are short printable words; anything else is not passed on.
+bool IsUsableToken(const QByteArray& token) {
+    if (token.isEmpty() || token.size() > LongestToken)
+        return false;
+    return std::all_of(token.cbegin(), token.cend(), [](char c) { return c > ' ' && c < 127; });
+}
+
+QByteArray ActivationTokenOfLine(const QByteArray& line) {
+    if (!line.startsWith(TokenPrefix))
+        return {};
+    const QByteArray token = line.sliced(qsizetype(sizeof TokenPrefix - 1));
+    return IsUsableToken(token) ? token : QByteArray();
+}
+
+// One accepted connection: the instance message, then perhaps a line with an activation token.
+// It goes once it is done.
 class Knock final : public QObject {
 public:
-    Knock(UniqueFd socket, std::function<void()> heard, QObject* parent)
+    Knock(UniqueFd socket, std::function<void(QByteArray)> heard, QObject* parent)
         : QObject(parent), socket_(std::move(socket)),
           notifier_(socket_.Get(), QSocketNotifier::Read), heard_(std::move(heard)) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { Read(); });
+        rest_.setSingleShot(true);
+        connect(&rest_, &QTimer::timeout, this, [this] { Finish({}); });
     }
 
 private:
     void Read() {
-        char buffer[LongestMessage + 1];
+        char buffer[LongestKnock + 1];
         while (socket_.IsOpen()) {
             const ssize_t size = ::recv(socket_.Get(), buffer, sizeof buffer, 0);
             if (size < 0 && errno == EINTR)
                 continue;
             if (size < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return; // the rest of the line is still on its way
-            if (size <= 0) {
-                Drop(); // the other end closed or failed before a whole line
+                return; // the rest is still on its way
+            if (size < 0) {
+                Drop();
+                return;
+            }
+            if (size == 0) {
+                // The other end is done: a whole first line is the message, with or without
+                // a token after it.
+                if (FirstLineIsOurs())
+                    Finish({});
+                else
+                    Drop();
                 return;
             }
             received_.append(buffer, size);
             const qsizetype end = received_.indexOf('\n');
-            if (end >= 0) {
-                const bool ours = received_.first(end) == SingleInstance::MessageText;
-                Drop();
-                if (ours)
-                    heard_();
-                return;
+            if (end < 0) {
+                if (received_.size() > LongestMessage)
+                    Drop();
+                continue;
             }
-            if (received_.size() > LongestMessage) {
+            if (!FirstLineIsOurs()) {
                 Drop();
                 return;
             }
+            const qsizetype second = received_.indexOf('\n', end + 1);
+            if (second >= 0) {
+                Finish(received_.sliced(end + 1, second - end - 1));
+                return;
+            }
+            if (received_.size() > LongestKnock) {
+                Finish({});
+                return;
+            }
+            if (!rest_.isActive())
+                rest_.start(RestOfKnockMs);
         }
     }
 
+    bool FirstLineIsOurs() const {
+        const qsizetype end = received_.indexOf('\n');
+        return end >= 0 && received_.first(end) == SingleInstance::MessageText;
+    }
+
+    void Finish(const QByteArray& secondLine) {
+        if (!socket_.IsOpen())
+            return;
+        Drop();
+        heard_(ActivationTokenOfLine(secondLine));
+    }
+
     void Drop() {
+        rest_.stop();
         notifier_.setEnabled(false);
         socket_.Reset();
         deleteLater();
@@ -172,8 +220,9 @@ private:
 
     UniqueFd socket_;
     QSocketNotifier notifier_; // after socket_, so it goes before the socket is closed
+    QTimer rest_;
     QByteArray received_;
-    std::function<void()> heard_;
+    std::function<void(QByteArray)> heard_;
 };
 
 } // namespace
@@ -182,9 +231,10 @@ private:
 class SingleInstance::Listener final : public QObject {
 public:
     // Nothing when the socket cannot be made: the game then runs without hearing later copies.
-    static std::unique_ptr<Listener> Open(const QString& path, std::function<void()> heard) {
+    static std::unique_ptr<Listener> Open(const QString& path,
+                                          std::function<void(QByteArray)> heard) {
         const QByteArray native = QFile::encodeName(path);
-        const std::optional<sockaddr_un> address = AddressOf(native);
+        const std::optional<SocketAddress> address = AddressOf(native);
         if (!address)
             return nullptr;
         UniqueFd socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
@@ -192,7 +242,7 @@ public:
             return nullptr;
         // We hold the lock, so a socket file that is there belongs to a copy that was killed.
         ::unlink(native.constData());
-        if (::bind(socket.Get(), AsSockaddr(*address), sizeof *address) != 0)
+        if (::bind(socket.Get(), AsSockaddr(address->Address), sizeof address->Address) != 0)
             return nullptr;
         if (::chmod(native.constData(), 0600) != 0 || ::listen(socket.Get(), SOMAXCONN) != 0) {
             ::unlink(native.constData());
@@ -201,7 +251,7 @@ public:
         return std::make_unique<Listener>(std::move(socket), native, std::move(heard));
     }
 
-    Listener(UniqueFd socket, QByteArray path, std::function<void()> heard)
+    Listener(UniqueFd socket, QByteArray path, std::function<void(QByteArray)> heard)
         : socket_(std::move(socket)), notifier_(socket_.Get(), QSocketNotifier::Read),
           path_(std::move(path)), heard_(std::move(heard)) {
         connect(&notifier_, &QSocketNotifier::activated, this, [this] { AcceptAll(); });
@@ -235,7 +285,7 @@ private:
     UniqueFd socket_;
     QSocketNotifier notifier_; // after socket_, so it goes before the socket is closed
     QByteArray path_;
-    std::function<void()> heard_;
+    std::function<void(QByteArray)> heard_;
 };
 
 SingleInstance::SingleInstance(QString runtimeDir, QString name, QObject* parent)
@@ -258,6 +308,23 @@ bool SingleInstance::IsPrivateFolder(const QString& path) {
     return PrivateFolder(path, false);
 }
 
+QString SingleInstance::RuntimeDirNotice() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    const QString chosen = DefaultRuntimeDir();
+    if (chosen.isEmpty()) {
+        const QString fallback = QDir::tempPath() + QStringLiteral("/vexlet-") + UserTag();
+        return QStringLiteral("vexlet: neither the runtime folder \"%1\" nor \"%2\" is a private "
+                              "folder of this user, so starting Vexlet again opens another "
+                              "copy; a copy on the same data folder is still refused.\n")
+            .arg(runtime, fallback);
+    }
+    if (!runtime.isEmpty() && QDir::cleanPath(runtime) != chosen)
+        return QStringLiteral("vexlet: the runtime folder \"%1\" is not a private folder of this "
+                              "user; using \"%2\" instead.\n")
+            .arg(runtime, chosen);
+    return {};
+}
+
 QString SingleInstance::LockFileName() const {
     return runtimeDir_ + QLatin1Char('/') + name_ + QLatin1Char('-') + UserTag() +
            QStringLiteral(".lock");
@@ -268,41 +335,55 @@ QString SingleInstance::SocketName() const {
            QStringLiteral(".socket");
 }
 
-SingleInstance::Outcome SingleInstance::Acquire() {
+SingleInstance::Outcome SingleInstance::Acquire(const QByteArray& activationToken) {
     if (runtimeDir_.isEmpty())
         return Outcome::Unguarded;
-    lock_ = std::make_unique<QLockFile>(LockFileName());
-    // A lock is stale only when its process is gone, never because it is old.
-    lock_->setStaleLockTime(0);
+    lock_ = std::make_unique<LockFile>(LockFileName());
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (lock_->tryLock(0)) {
+        switch (lock_->TryLock(LockRecord(QFile::encodeName(SocketName())))) {
+        case LockFile::Result::Taken:
             Listen();
             return Outcome::First;
-        }
-        if (lock_->error() != QLockFile::LockFailedError)
+        case LockFile::Result::Failed:
+            lock_.reset();
             return Outcome::Unguarded;
-        if (SendMessage())
-            return Outcome::Second;
-        // Nobody of ours answers for the lock: it was left empty or garbled by a crash, names a
-        // process that is not the game, or was planted. A live copy holds a lock on the file
-        // itself, so removing it fails only then, and the next attempt says Blocked.
-        lock_->removeStaleLockFile();
+        case LockFile::Result::Held:
+            // A live process holds it; a copy of ours answers on the socket. One that does not
+            // may be ending just now, so look once more.
+            if (Tell(SocketName(), activationToken))
+                return Outcome::Second;
+            break;
+        }
     }
+    lock_.reset();
     return Outcome::Blocked;
 }
 
 void SingleInstance::Listen() {
-    listener_ = Listener::Open(SocketName(), [this] { emit InstanceMessage(); });
+    listener_ =
+        Listener::Open(SocketName(), [this](QByteArray token) { emit InstanceMessage(token); });
 }
 
-bool SingleInstance::SendMessage() const {
-    const std::optional<sockaddr_un> address = AddressOf(QFile::encodeName(SocketName()));
+QByteArray SingleInstance::MessageFor(const QByteArray& activationToken) {
+    QByteArray message = QByteArray(MessageText) + '\n';
+    if (IsUsableToken(activationToken))
+        message += TokenPrefix + activationToken + '\n';
+    return message;
+}
+
+bool SingleInstance::Tell(const QString& socketName, const QByteArray& activationToken) {
+    return TellAt(QFile::encodeName(socketName), activationToken);
+}
+
+bool SingleInstance::TellAt(const QByteArray& socketPath, const QByteArray& activationToken) {
+    const std::optional<SocketAddress> address = AddressOf(socketPath);
     if (!address)
         return false; // no copy can listen there
-    const QByteArray message = QByteArray(MessageText) + '\n';
+    // One write: a copy that reads only the first line and hangs up has still had it all.
+    const QByteArray message = MessageFor(activationToken);
     const QDeadlineTimer deadline(ConnectAttemptsMs);
     while (true) {
-        const UniqueFd socket = ConnectTo(*address);
+        const UniqueFd socket = ConnectTo(address->Address);
         // A server of another user is not our first copy, whatever it answers.
         if (socket.IsOpen() && PeerIsThisUser(socket.Get()))
             return SendAll(socket.Get(), message, QDeadlineTimer(SendLimitMs));
@@ -312,10 +393,14 @@ bool SingleInstance::SendMessage() const {
     }
 }
 
-bool BringToFront(QWidget* mainWindow) {
+bool BringToFront(QWidget* mainWindow, const QByteArray& activationToken) {
     if (mainWindow == nullptr || !mainWindow->isVisible() || !mainWindow->isEnabled() ||
         QApplication::activeModalWidget() != nullptr)
         return false;
+    // On Wayland the window may come forward only with the launcher's token: the platform
+    // takes it from here when the window asks to be activated, and uses it once.
+    if (IsUsableToken(activationToken))
+        qputenv(ActivationTokenVariable, activationToken);
     if (mainWindow->isMinimized())
         mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
     mainWindow->raise();

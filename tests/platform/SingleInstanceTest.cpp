@@ -318,6 +318,116 @@ private slots:
         QCOMPARE(guard.Acquire(), SingleInstance::Outcome::Unguarded);
     }
 
+    // Whatever lies in the lock's place is read only as a small file, without waiting: the
+    // start goes on at once (a stand-in copy in a process, so a hang shows as a timeout).
+    void PlantedLockNeverHoldsTheStart_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("pipe") << "pipe";
+        QTest::newRow("link to an endless device") << "device link";
+        QTest::newRow("huge sparse file") << "sparse";
+    }
+
+    void PlantedLockNeverHoldsTheStart() {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QByteArray lock = QFile::encodeName(SingleInstance(dir.path()).LockFileName());
+        if (kind == "pipe") {
+            QCOMPARE(::mkfifo(lock.constData(), 0600), 0);
+        } else if (kind == "device link") {
+            QCOMPARE(::symlink("/dev/zero", lock.constData()), 0);
+        } else {
+            QFile huge(QFile::decodeName(lock));
+            QVERIFY(huge.open(QIODevice::WriteOnly));
+            QVERIFY(huge.resize(qint64(1) << 30));
+        }
+        QProcess copy;
+        copy.start(Probe, {dir.path(), "0"});
+        const bool ended = copy.waitForFinished(10000);
+        if (!ended)
+            copy.kill();
+        QVERIFY2(ended, "the start waits on the planted lock");
+        QCOMPARE(copy.readAllStandardOutput(), QByteArray("first\nknocks 0\n"));
+        QVERIFY(!QFile::exists(QFile::decodeName(lock))); // released on the way out
+    }
+
+    // Socket addresses hold about 107 bytes; a runtime folder deeper than that still works.
+    void LongRuntimeFolderStillHandsOver() {
+        QTemporaryDir dir;
+        const QString deep = dir.path() + "/" + QString(60, 'a') + "/" + QString(60, 'b');
+        QVERIFY(QDir().mkpath(deep));
+        SingleInstance first(deep);
+        QVERIFY(QFile::encodeName(first.SocketName()).size() >= 108);
+        NextCopyRunsFirstAndHearsTheOneAfter(deep);
+    }
+
+    // The second line carries the launcher's token; a copy that sends only the first line (an
+    // older one) is still heard, and anything that is not a plain token is not passed on.
+    void ActivationTokenReachesTheFirstCopy_data() {
+        QTest::addColumn<QByteArray>("sent");
+        QTest::addColumn<QByteArray>("heard");
+        QTest::newRow("token") << SingleInstance::MessageFor("weston-7f3a_1.2")
+                               << QByteArray("weston-7f3a_1.2");
+        QTest::newRow("no token") << SingleInstance::MessageFor({}) << QByteArray();
+        QTest::newRow("plain message, then hang up")
+            << QByteArray("Check for Vexlet instance\n") << QByteArray();
+        QTest::newRow("token with a blank")
+            << QByteArray("Check for Vexlet instance\nactivation-token a b\n") << QByteArray();
+        QTest::newRow("unknown second line")
+            << QByteArray("Check for Vexlet instance\nsomething\n") << QByteArray();
+        QTest::newRow("second line never ends")
+            << QByteArray("Check for Vexlet instance\nactivation-token abc") << QByteArray();
+    }
+
+    void ActivationTokenReachesTheFirstCopy() {
+        QFETCH(QByteArray, sent);
+        QFETCH(QByteArray, heard);
+        QTemporaryDir dir;
+        SingleInstance first(dir.path());
+        QSignalSpy knocks(&first, &SingleInstance::InstanceMessage);
+        QCOMPARE(first.Acquire(), SingleInstance::Outcome::First);
+        {
+            Peer peer(first.SocketName());
+            QVERIFY(peer.Connected());
+            QVERIFY(peer.Send(sent));
+        }
+        QTRY_COMPARE(knocks.count(), 1);
+        QCOMPARE(knocks.at(0).at(0).toByteArray(), heard);
+
+        // The same through a real later copy whose launcher gave it a token.
+        SingleInstance later(dir.path());
+        QCOMPARE(later.Acquire("launcher-token"), SingleInstance::Outcome::Second);
+        QTRY_COMPARE(knocks.count(), 2);
+        QCOMPARE(knocks.at(1).at(0).toByteArray(), QByteArray("launcher-token"));
+    }
+
+    void MessageKeepsItsFirstLine() {
+        QCOMPARE(SingleInstance::MessageFor({}), QByteArray("Check for Vexlet instance\n"));
+        QCOMPARE(SingleInstance::MessageFor("t-1"),
+                 QByteArray("Check for Vexlet instance\nactivation-token t-1\n"));
+        QCOMPARE(SingleInstance::MessageFor("bad\ntoken"),
+                 QByteArray("Check for Vexlet instance\n"));
+    }
+
+    // The window system takes the token from the environment when the window asks to be
+    // activated; it must be there by then, and only when the window does come forward.
+    void TokenIsHandedOnOnlyWhenTheWindowComesForward() {
+        qunsetenv(ActivationTokenVariable);
+        QWidget window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QVERIFY(!BringToFront(&window, "refused-token"));
+        QVERIFY(!qEnvironmentVariableIsSet(ActivationTokenVariable));
+        dialog.hide();
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        QVERIFY(BringToFront(&window, "given-token"));
+        QCOMPARE(qgetenv(ActivationTokenVariable), QByteArray("given-token"));
+        qunsetenv(ActivationTokenVariable);
+    }
+
     void FocusGoesToTheMainWindowUnlessADialogIsOpen() {
         QVERIFY(!BringToFront(nullptr));
         QWidget window;
