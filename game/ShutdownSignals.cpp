@@ -3,9 +3,11 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -18,7 +20,26 @@ void OnSignal(int) {
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
 
+// The save an exit() would skip; only the main thread sets, clears and runs it.
+std::function<void()> saveAtExit;
+
+void RunSaveAtExit() {
+    const std::function<void()> save = std::exchange(saveAtExit, nullptr);
+    if (save)
+        save();
+}
+
 } // namespace
+
+SaveOnExit::SaveOnExit(std::function<void()> save) {
+    static const bool registered = std::atexit(RunSaveAtExit) == 0;
+    if (registered)
+        saveAtExit = std::move(save);
+}
+
+SaveOnExit::~SaveOnExit() {
+    saveAtExit = nullptr;
+}
 
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
     if (signalPipe[0] >= 0 || ::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QSocketNotifier;
 
 // Turns SIGTERM, SIGINT and SIGHUP into a clean end of the message loop, so the window is
@@ -22,4 +24,15 @@ signals:
 
 private:
     QSocketNotifier* notifier_ = nullptr;
+};
+
+// The X11 platform ends the process with exit() when the X server goes away, past the message
+// loop and the window's destruction. While a SaveOnExit lives, such an exit runs its save on the
+// way out; a normal end destroys it first, so the save runs at most once and only then.
+class SaveOnExit {
+public:
+    explicit SaveOnExit(std::function<void()> save);
+    ~SaveOnExit();
+    SaveOnExit(const SaveOnExit&) = delete;
+    SaveOnExit& operator=(const SaveOnExit&) = delete;
 };

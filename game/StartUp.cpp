@@ -11,6 +11,7 @@
 #include "KelHTMLHelp.h"
 #include "ReportPrompts.h"
 #include "ShutdownSignals.h"
+#include "StartUpDataFolderLock.h"
 #include "StartUpWarmUp.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
@@ -26,6 +27,7 @@
 #include <QFileInfo>
 #include <QSessionManager>
 
+#include <cstdio>
 #include <memory>
 
 QString NeededFileMessage(const QString& fileName) {
@@ -47,7 +49,8 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
     return false;
 }
 
-int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp) {
+int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp,
+              bool soundAllowed) {
     const bool reporting = qEnvironmentVariableIsSet(TestReportVariable);
     EchoedPrompts dialogPrompts;
     ReportPrompts reportPrompts;
@@ -88,15 +91,22 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
         break;
     }
 
+    // The launcher's token lets the running copy come forward on Wayland; it is for that copy,
+    // or for this one's own window, never for what this copy starts later.
+    const QByteArray activationToken = qgetenv(ActivationTokenVariable);
     SingleInstance instance;
-    switch (instance.Acquire()) {
+    switch (instance.Acquire(activationToken)) {
     case SingleInstance::Outcome::Second:
         return 0; // the running copy has been told; nothing to show
     case SingleInstance::Outcome::Blocked:
         prompts.Message(nullptr, Prompts::Kind::Error, BlockedLockMessage(instance.LockFileName()));
         return 1;
-    case SingleInstance::Outcome::First:
     case SingleInstance::Outcome::Unguarded:
+        // Another copy may start beside this one; the data folder's own lock still keeps it
+        // from writing the same files.
+        std::fputs(SingleInstance::RuntimeDirNotice().toLocal8Bit().constData(), stderr);
+        break;
+    case SingleInstance::Outcome::First:
         break;
     }
     if (!CheckNeededFiles(paths, prompts))
@@ -106,6 +116,21 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
         prompts.Message(nullptr, Prompts::Kind::Error, dataFolder.Problem);
         return 1;
     }
+    DataFolderLock dataLock(paths.DatFolder);
+    const bool listening = instance.Listening();
+    switch (dataLock.Acquire(listening ? instance.SocketName() : QString(), activationToken)) {
+    case DataFolderLock::Outcome::HandedOver:
+        return 0; // the copy on this folder has been told; nothing to show
+    case DataFolderLock::Outcome::InUse:
+        prompts.Message(nullptr, Prompts::Kind::Error,
+                        DataFolderInUseMessage(command.DataDirShown.isEmpty()
+                                                   ? QDir::cleanPath(paths.DataFolder)
+                                                   : command.DataDirShown));
+        return 1;
+    case DataFolderLock::Outcome::Ours:
+    case DataFolderLock::Outcome::Unguarded: // nothing can be written there anyway
+        break;
+    }
     if (!dataFolder.NotSaved.isEmpty())
         prompts.Message(nullptr, Prompts::Kind::Warning, dataFolder.NotSaved);
 
@@ -113,8 +138,10 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
 
     SteadyTickClock clock;
+    // Without its module the bell is silent.
     TimeoutSound sound(paths.WavFolder,
-                       ModulesFolder(QCoreApplication::applicationDirPath()) + u'/');
+                       soundAllowed ? ModulesFolder(QCoreApplication::applicationDirPath()) + u'/'
+                                    : QString());
     auto help = std::make_unique<THTMLHelp>();
     GameServices services{clock, random, prompts, screen, paths};
     services.Sound = &sound;
@@ -141,11 +168,14 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     if (window->StartupFailed())
         return 1;
 
-    QObject::connect(&instance, &SingleInstance::InstanceMessage, window.get(), [&] {
-        if (reporting)
-            ReportLine(QStringLiteral("instance message"));
-        BringToFront(window.get());
-    });
+    QObject::connect(&instance, &SingleInstance::InstanceMessage, window.get(),
+                     [&](const QByteArray& token) {
+                         if (reporting)
+                             ReportLine(token.isEmpty() ? QStringLiteral("instance message")
+                                                        : QStringLiteral("instance message with "
+                                                                         "activation token"));
+                         BringToFront(window.get(), token);
+                     });
     // The help window is a window of its own: left to Qt, the game would run on with it alone.
     QObject::connect(window.get(), &TFormVexlet::Closed, &app, &QCoreApplication::quit);
     ShutdownSignals shutdown;
@@ -159,7 +189,14 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
         sound.WarmUp();
     });
     window->show();
+    // A lost display ends the process from inside the loop: save what a normal end would.
+    auto saveOnExit = std::make_unique<SaveOnExit>([&] {
+        if (window->SaveState() && reporting)
+            ReportLine(QStringLiteral("settings written"));
+        WriteSplashSetting(registry, showSplash);
+    });
     const int status = app.exec();
+    saveOnExit.reset();
 
     window.reset(); // writes the record table and the settings
     WriteSplashSetting(registry, showSplash);

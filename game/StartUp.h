@@ -23,4 +23,6 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
 
 // The whole run: checks, single instance, the main window, the message loop and shut-down.
 // Returns the process's exit status. Takes what warmUp has prepared when it is needed.
-int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp);
+// soundAllowed false: the bell stays silent (the audio library has no safe folder).
+int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp,
+              bool soundAllowed = true);

@@ -67,6 +67,8 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/xdgdata"));
         env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
+        for (const QString& name : extraEnvironment.keys())
+            env.insert(name, extraEnvironment.value(name));
         process->setProcessEnvironment(env);
         process->setProgram(program + QStringLiteral("vexlet"));
         process->setArguments(QStringList{QStringLiteral("--data-dir"), data} + extraArguments);
@@ -76,11 +78,22 @@ public:
 
     QString DatFile(const QString& name) const { return data + QStringLiteral("/dat/") + name; }
 
+    // Runtime folders another user could enter: the game's own and the temp folder's fallback.
+    void MakeRuntimeFoldersUnsafe() {
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0777) == 0);
+        const QString temp = root.path() + QStringLiteral("/tmp");
+        const QString fallback = temp + QStringLiteral("/vexlet-") + QString::number(::getuid());
+        QVERIFY(QDir().mkpath(fallback));
+        QVERIFY(::chmod(QFile::encodeName(fallback).constData(), 0777) == 0);
+        extraEnvironment.insert(QStringLiteral("TMPDIR"), temp);
+    }
+
     QTemporaryDir root;
     QString program;
     QString data;
     QString config;
     QString runtime;
+    QProcessEnvironment extraEnvironment;
 
 private:
     QObject owner;
@@ -209,6 +222,9 @@ private slots:
     void failedSaveIsToldOnceAndNeverReportedAsDone();
     void leftOrPlantedLockNeverEndsAStartSilently_data();
     void leftOrPlantedLockNeverEndsAStartSilently();
+    void copyOnADataFolderInUseHandsOverToTheFirst();
+    void dataFolderInUseIsRefusedWhenTheFirstCannotBeReached();
+    void lostXServerStillSavesTheSettings();
 };
 
 void VexletProcessTest::initTestCase() {
@@ -461,6 +477,75 @@ void VexletProcessTest::leftOrPlantedLockNeverEndsAStartSilently() {
         QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
         QVERIFY(Terminate(game));
     }
+}
+
+// Two sessions (different runtime folders) on one data folder: the second copy tells the first,
+// which comes forward, and ends without touching the folder.
+void VexletProcessTest::copyOnADataFolderInUseHandsOverToTheFirst() {
+    Sandbox first;
+    Sandbox second;
+    second.data = first.data;
+    QProcess* a = first.Start();
+    QVERIFY2(WaitForLine(a, QStringLiteral("shown: ")), qPrintable(AllOutput(a)));
+    QProcess* b = second.Start();
+    QVERIFY(b->waitForFinished(StartTimeoutMs));
+    const QString said = AllOutput(b);
+    QCOMPARE(b->exitCode(), 0);
+    QVERIFY2(!said.contains(QStringLiteral("shown: ")), qPrintable(said));
+    QVERIFY2(!said.contains(QStringLiteral("settings written")), qPrintable(said));
+    QVERIFY2(WaitForLine(a, QStringLiteral("instance message")), qPrintable(AllOutput(a)));
+    QVERIFY(Terminate(a));
+    QVERIFY(!QFileInfo::exists(first.DatFile(QStringLiteral("vexlet.lock"))));
+}
+
+// No private runtime folder: the player is told, and a second copy on the same data folder,
+// which cannot reach the first, says the folder is in use instead of writing it too.
+void VexletProcessTest::dataFolderInUseIsRefusedWhenTheFirstCannotBeReached() {
+    Sandbox box;
+    box.MakeRuntimeFoldersUnsafe();
+    QProcess* first = box.Start();
+    QVERIFY2(WaitForLine(first, QStringLiteral("shown: ")), qPrintable(AllOutput(first)));
+    QVERIFY2(AllOutput(first).contains(QStringLiteral("is a private folder of this user")),
+             qPrintable(AllOutput(first)));
+    QProcess* second = box.Start();
+    QVERIFY(second->waitForFinished(StartTimeoutMs));
+    const QString said = AllOutput(second);
+    QCOMPARE(second->exitCode(), 1);
+    QVERIFY2(said.contains(QStringLiteral("message: Vexlet is already running with the data "
+                                          "folder \"%1\".")
+                               .arg(box.data)),
+             qPrintable(said));
+    QVERIFY(!said.contains(QStringLiteral("shown: ")));
+    QVERIFY(Terminate(first));
+    QVERIFY(AllOutput(first).contains(QStringLiteral("settings written")));
+}
+
+// The X11 platform ends the process at once when its server dies; the settings and records are
+// written on that way out as on a normal end.
+void VexletProcessTest::lostXServerStillSavesTheSettings() {
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        QSKIP("needs Xvfb");
+    QProcess server;
+    server.start(QStringLiteral("Xvfb"),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                  QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                  QStringLiteral("tcp")});
+    QVERIFY(server.waitForReadyRead(10000));
+    const QString display = QStringLiteral(":") + QString::fromLatin1(server.readLine().trimmed());
+    Sandbox box;
+    box.TurnSplashOff();
+    QVERIFY(gamefixture::WriteFile(box.DatFile(QStringLiteral("vexlet.ini")),
+                                   "[Vexlet]\r\nLevel=2\r\nScores=5,,7\r\n"));
+    QProcess* game = box.Start({}, display);
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    server.kill();
+    server.waitForFinished(5000);
+    QVERIFY(game->waitForFinished(StartTimeoutMs));
+    const QString said = AllOutput(game);
+    QVERIFY2(said.contains(QStringLiteral("settings written")), qPrintable(said));
+    IniFile ini(box.DatFile(QStringLiteral("vexlet.ini")));
+    QCOMPARE(ini.ReadString("Vexlet", "Maximized", "?"), QStringLiteral("F"));
+    QCOMPARE(ini.ReadString("Vexlet", "Level", "?"), QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(VexletProcessTest)
