@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "CommandLineDataDir.h"
+
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFile>
@@ -102,7 +104,7 @@ QString EnsureDataDir(const QString& folder) {
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QString& versionText) {
+                             const QString& versionText, const QList<QByteArray>& rawArguments) {
     QCommandLineParser parser;
     // Single-dash words are whole options, as QApplication reads them (-style, -platform).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -151,7 +153,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
     result.Arguments = words;
     if (parser.isSet(dataDir)) {
         const QString value = parser.value(dataDir);
-        if (!value.isEmpty()) {
+        const QByteArray raw = RawDataDirArgument(rawArguments);
+        if (!value.isEmpty() && !raw.isEmpty() && !SurvivesAsText(raw)) {
+            HeldFolder held = HoldFolder(raw);
+            if (!held.Problem.isEmpty())
+                return Refusal(held.Problem, DataDirErrorStatus);
+            result.DataDir = held.Path;
+            result.DataDirShown = held.Shown;
+            result.DataDirHandle = std::move(held.Handle);
+        } else if (!value.isEmpty()) {
             result.DataDir = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(value));
             if (const QString problem = EnsureDataDir(result.DataDir); !problem.isEmpty())
                 return Refusal(problem, DataDirErrorStatus);

@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class UniqueFd;
+
 // What the command line asks for, decided before any window or display is touched, so that
 // --help, --version and mistakes work in a terminal without a desktop.
 struct CommandLine {
@@ -16,6 +20,8 @@ struct CommandLine {
     QString Text;
     int ExitStatus = 0;
     QString DataDir;       // absolute; empty means the default data folder
+    QString DataDirShown;  // DataDir as messages name it
+    std::shared_ptr<UniqueFd> DataDirHandle; // keeps DataDir valid when it goes through a handle
     QStringList Arguments; // what is left for the folders (the developer word)
 };
 
@@ -24,9 +30,11 @@ inline constexpr int DataDirErrorStatus = 1;
 
 // arguments: the command line without the program name, as the process received it (Qt's own
 // options such as -platform or -style are let through for QApplication). A relative --data-dir
-// is taken against currentFolder.
+// is taken against currentFolder. rawArguments: the same words as bytes, so that a folder whose
+// name is not valid text is still the folder the player named.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder,
-                             const QString& versionText);
+                             const QString& versionText,
+                             const QList<QByteArray>& rawArguments = {});
 
 // Makes folder when it is missing (the game would at once) and checks that it is a writable
 // folder. Returns an empty string when it is, otherwise the message to print; a folder that could

@@ -2,11 +2,15 @@
 
 #include "platform/BellPlayer.h"
 
+#include "platform/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 TimeoutSound::TimeoutSound(const QString& wavFolder, const QString& programFolder, QObject* parent)
     : QObject(parent), fileName_(wavFolder + QStringLiteral("ding2.wav")),
-      module_(programFolder + BellModuleFile) {}
+      module_(programFolder.isEmpty() ? QString() : programFolder + BellModuleFile) {}
 
 TimeoutSound::~TimeoutSound() {
     if (loader_.joinable())
@@ -57,4 +61,17 @@ void TimeoutSound::Play() {
     MakePlayer();
     if (player_ != nullptr)
         player_->Play();
+}
+
+bool KeepAudioOutOfUnsafeRuntimeDir(const QString& safeFolder) {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // A folder the player chose for the audio library is the player's business.
+    if (runtime.isEmpty() || qEnvironmentVariableIsSet("PULSE_RUNTIME_PATH"))
+        return true;
+    if (QDir::isAbsolutePath(runtime) && SingleInstance::IsPrivateFolder(runtime))
+        return true;
+    if (safeFolder.isEmpty())
+        return false;
+    qputenv("PULSE_RUNTIME_PATH", QFile::encodeName(safeFolder + QStringLiteral("/pulse")));
+    return true;
 }

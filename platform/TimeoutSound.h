@@ -52,3 +52,10 @@ private:
     bool tried_ = false;
     bool playWhenMade_ = false;
 };
+
+// The audio library keeps its own folder in $XDG_RUNTIME_DIR. When the game refuses that folder
+// as unsafe (not a private folder of this user), the audio library must not use it either: it
+// is pointed at a "pulse" folder inside safeFolder, the private folder the game uses instead.
+// Call before any thread starts. Returns false when there is no safe place at all (safeFolder
+// empty); the bell should then stay silent.
+bool KeepAudioOutOfUnsafeRuntimeDir(const QString& safeFolder);

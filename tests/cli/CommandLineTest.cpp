@@ -7,6 +7,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +46,12 @@ public:
 
     // Runs the game from the work folder; a reporting run never waits on a dialog.
     void Start(QProcess& process, const QStringList& arguments) const {
+        process.setProcessEnvironment(Environment());
+        process.setWorkingDirectory(Path("work"));
+        process.start(Game(), arguments);
+    }
+
+    QProcessEnvironment Environment() const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
@@ -51,13 +59,27 @@ public:
         env.insert(QStringLiteral("XDG_DATA_HOME"), Path("xdgdata"));
         env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(Path("work"));
-        process.start(Game(), arguments);
+        return env;
     }
 
     QTemporaryDir root;
 };
+
+// Reads standard error until it holds text or the process ends.
+QByteArray WaitForOutput(QProcess& game, const QByteArray& text) {
+    QByteArray err;
+    QDeadlineTimer deadline(WaitMs);
+    while (!err.contains(text) && game.state() != QProcess::NotRunning && !deadline.hasExpired()) {
+        game.waitForReadyRead(100);
+        err += game.readAllStandardError();
+    }
+    return err + game.readAllStandardError();
+}
+
+bool EndNormally(QProcess& game) {
+    ::kill(static_cast<pid_t>(game.processId()), SIGTERM);
+    return game.waitForFinished(WaitMs) && game.exitCode() == 0;
+}
 
 QString FirstLine(const QByteArray& output) {
     return QString::fromLocal8Bit(output.left(output.indexOf('\n')));
@@ -72,6 +94,10 @@ private slots:
     void answersWithoutAWindow_data();
     void answersWithoutAWindow();
     void emptyDataDirMeansTheDefaultFolderAndAQuietStart();
+    void dataFolderNameIsUsedByteForByte();
+    void noDisplayIsSaidAndEndsWithStatusOne_data();
+    void noDisplayIsSaidAndEndsWithStatusOne();
+    void audioLibraryStaysOutOfARefusedRuntimeFolder();
 };
 
 void CommandLineTest::initTestCase() {
@@ -162,6 +188,78 @@ void CommandLineTest::emptyDataDirMeansTheDefaultFolderAndAQuietStart() {
         QVERIFY2(line.isEmpty() || line.startsWith("shown:") || line.startsWith("settings") ||
                      line == "about shown",
                  line.constData());
+}
+
+// A folder name that is not valid UTF-8 (a Latin-1 "café") names that folder, not a look-alike
+// with a replacement character in it.
+void CommandLineTest::dataFolderNameIsUsedByteForByte() {
+    Sandbox box;
+    const QByteArray root = QFile::encodeName(box.root.path());
+    const QByteArray folder = root + "/caf\xe9";
+    QProcess game;
+    game.setProcessEnvironment(box.Environment());
+    // QProcess passes arguments as text, which would mend the name before the game saw it.
+    game.start(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"),
+                QStringLiteral("exec \"$0\" --data-dir \"$1/caf$(printf '\\351')\""), Game(),
+                box.root.path()});
+    const QByteArray err = WaitForOutput(game, "shown:");
+    QVERIFY2(err.contains("shown: Vexlet: Default Phrasebook"), err.constData());
+    QVERIFY(EndNormally(game));
+
+    struct stat info {};
+    QCOMPARE(::stat((folder + "/dat/vexlet.ini").constData(), &info), 0);
+    QCOMPARE(::stat((folder + "/dat/phrases.dat").constData(), &info), 0);
+    QVERIFY(::stat((root + "/caf\xef\xbf\xbd").constData(), &info) != 0);
+}
+
+void CommandLineTest::noDisplayIsSaidAndEndsWithStatusOne_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no display set") << QString();
+    QTest::newRow("display that does not answer") << QStringLiteral(":97");
+}
+
+void CommandLineTest::noDisplayIsSaidAndEndsWithStatusOne() {
+    QFETCH(QString, display);
+    Sandbox box;
+    QProcess game;
+    QProcessEnvironment env = box.Environment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("DISPLAY"));
+    if (!display.isEmpty())
+        env.insert(QStringLiteral("DISPLAY"), display);
+    game.setProcessEnvironment(env);
+    game.start(Game(), {QStringLiteral("--data-dir"), box.Path("data")});
+    QVERIFY(game.waitForFinished(WaitMs));
+    const QByteArray err = game.readAllStandardError();
+    QCOMPARE(game.exitStatus(), QProcess::NormalExit); // no abort, no core file
+    QCOMPARE(game.exitCode(), 1);
+    QVERIFY2(err.contains("vexlet: no display was found."), err.constData());
+    QVERIFY2(!err.contains("Reinstalling"), err.constData());
+}
+
+// A runtime folder the game refuses (others may enter it) is no place for the audio library's
+// folder either: it goes into the game's private folder instead.
+void CommandLineTest::audioLibraryStaysOutOfARefusedRuntimeFolder() {
+    Sandbox box;
+    const QString runtime = box.Path("runtime");
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0777) == 0);
+    const QString temp = box.Path("tmp");
+    QVERIFY(QDir().mkpath(temp));
+    const QString safe = temp + QStringLiteral("/vexlet-") + QString::number(::getuid());
+    QProcess game;
+    QProcessEnvironment env = box.Environment();
+    env.insert(QStringLiteral("TMPDIR"), temp);
+    env.remove(QStringLiteral("PULSE_RUNTIME_PATH"));
+    game.setProcessEnvironment(env);
+    game.start(Game(), {QStringLiteral("--data-dir"), box.Path("data")});
+    const QByteArray err = WaitForOutput(game, "shown:");
+    QVERIFY2(err.contains("shown:"), err.constData());
+    // The bell's module loads after the first paint and its audio library makes its folder.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(safe + QStringLiteral("/pulse")), 15000);
+    QVERIFY(EndNormally(game));
+    QVERIFY(!QFileInfo::exists(runtime + QStringLiteral("/pulse")));
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
