@@ -2,6 +2,7 @@
 
 #include "BookNames.h"
 #include "PhraseFileError.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/IniFile.h"
 
@@ -102,7 +103,9 @@ QByteArray PhraseBookCatalogue::NewBookFileName(const QByteArray& bookName) cons
         if (!QFileInfo::exists(path)) {
             QFile file(path);
             // NewOnly: a file that appeared meanwhile is never emptied; the search goes on.
-            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            // The player's phrases are the player's alone.
+            if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                          QFile::ReadOwner | QFile::WriteOwner))
                 return candidate;
             if (!QFileInfo::exists(path))
                 throw PhraseFileError(PhraseFileError::CreateMessage(path, file.errorString()));
@@ -115,8 +118,7 @@ QByteArray PhraseBookCatalogue::NewBookFileName(const QByteArray& bookName) cons
 }
 
 PhraseFileError PhraseBookCatalogue::StoreFailed() const {
-    return PhraseFileError(
-        PhraseFileError::WriteMessage(settingsFile_.FileName(), settingsFile_.LastWriteError()));
+    return PhraseFileError(CannotSaveMessage(settingsFile_.FileName(), settingsFile_.LastWriteError()));
 }
 
 QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& bookFile) const {

@@ -1,11 +1,11 @@
 #include "PhraseFile.h"
 
 #include "PhraseFileError.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/RegularFile.h"
 #include "platform/TextLines.h"
 
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -117,12 +117,9 @@ QStringList ReadLines(const QString& path) {
 }
 
 void WriteLines(const QString& path, const QStringList& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw PhraseFileError(PhraseFileError::CreateMessage(path, file.errorString()));
-    const QByteArray bytes = EncodeLines(lines);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        throw PhraseFileError(PhraseFileError::WriteMessage(path, file.errorString()));
+    const QString reason = WriteFileAtomically(path, EncodeLines(lines));
+    if (!reason.isEmpty())
+        throw PhraseFileError(CannotSaveMessage(path, reason));
 }
 
 } // namespace PhraseFile

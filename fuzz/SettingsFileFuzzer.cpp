@@ -1,9 +1,11 @@
 // Feeds arbitrary bytes to the settings file as the file on disk, then reads every key, edits
 // the file as the game does (the shut-down keys, a font change, a removed key) and checks that
-// every write reads back and that no other value changed.
+// every write reads back and that no other value changed. A first write that adds a section at
+// the end must leave every byte before it as it was.
 #include "FuzzScratch.h"
 #include "platform/IniFile.h"
 
+#include <QFile>
 #include <QMap>
 #include <QPair>
 
@@ -23,6 +25,32 @@ Values ReadAll(const IniFile& ini) {
     return values;
 }
 
+// The bytes a file keeps when lines are added after its last one: all of them, with a line end
+// after an unfinished last line, and without an odd byte that no UTF-16 character holds.
+QByteArray KeptBeforeAddedLines(const QByteArray& bytes) {
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    const bool bigEndian = bytes.startsWith("\xFE\xFF");
+    if (!littleEndian && !bigEndian) {
+        qsizetype body = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+        if (bytes.size() == body || bytes.endsWith('\r') || bytes.endsWith('\n'))
+            return bytes;
+        return bytes + "\r\n";
+    }
+    QByteArray kept = bytes;
+    if ((kept.size() - 2) % 2 != 0)
+        kept.chop(1);
+    const bool stray = kept.size() != bytes.size();
+    if (bytes.size() == 2)
+        return kept;
+    if (!stray && kept.size() > 2) {
+        const char high = littleEndian ? kept[kept.size() - 1] : kept[kept.size() - 2];
+        const char low = littleEndian ? kept[kept.size() - 2] : kept[kept.size() - 1];
+        if (high == 0 && (low == '\r' || low == '\n'))
+            return kept;
+    }
+    return kept + (littleEndian ? QByteArray("\r\0\n\0", 4) : QByteArray("\0\r\0\n", 4));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -31,6 +59,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IniFile ini(path);
 
     const Values before = ReadAll(ini);
+
+    // A new section goes after everything that was there, which keeps its bytes.
+    const QString added = QStringLiteral("Fuzz Added");
+    if (!ini.SectionExists(added)) {
+        const QByteArray original = FuzzBytes(data, size);
+        FuzzCheck(ini.WriteString(added, QStringLiteral("Key"), QStringLiteral("Value")));
+        QFile file(path);
+        FuzzCheck(file.open(QIODevice::ReadOnly));
+        FuzzCheck(file.readAll().startsWith(KeptBeforeAddedLines(original)));
+        FuzzCheck(ini.ReadString(added, QStringLiteral("Key"), {}) == QStringLiteral("Value"));
+    }
     ini.ReadInteger(QStringLiteral("Vexlet"), QStringLiteral("Level"), 0);
     ini.ReadBool(QStringLiteral("Vexlet"), QStringLiteral("Font Bold"), true);
     ini.ReadString(QStringLiteral("PhraseBooks"), QStringLiteral("Book 1"), QString());
@@ -56,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto it = before.cbegin(); it != before.cend(); ++it) {
         const QString& section = it.key().first;
         const QString& key = it.key().second;
-        if (section == QStringLiteral("vexlet") || section == QStringLiteral("fuzz"))
+        if (section == QStringLiteral("vexlet") || section == QStringLiteral("fuzz") ||
+            section == QStringLiteral("fuzz added"))
             continue;
         FuzzCheck(after.value(it.key(), QStringLiteral("\x02gone")) == it.value());
         (void)key;

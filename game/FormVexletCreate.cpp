@@ -181,6 +181,13 @@ void TFormVexlet::FormCreate() {
         std::make_unique<IniFile>(services_.Paths.DatFolder + QStringLiteral("vexlet.ini"));
     // Nothing else writes the file while the window is made: read it once for all of it.
     const IniReadHold startUpRead(*SettingsFile);
+    if (!SettingsFile->ReadRefusal().isEmpty()) {
+        // Told once: the shut-down, which cannot save either, says nothing more.
+        services_.Dialogs.Message(
+            nullptr, Prompts::Kind::Warning,
+            GameSettings::UnreadableMessage(SettingsFile->FileName(), SettingsFile->ReadRefusal()));
+        saveFailureTold_ = true;
+    }
     BookCatalogue = std::make_unique<PhraseBookCatalogue>(services_.Paths.DatFolder, *SettingsFile);
     BookCatalogue->LoadBookCatalogue();
     phraseLoader_ = std::make_unique<PhraseLoader>(services_.Paths.DatFolder, services_.Dialogs);
@@ -329,7 +336,7 @@ void TFormVexlet::TellSaveFailed(const QString& fileName, const QString& reason)
     saveFailureTold_ = true;
     services_.Dialogs.Message(
         nullptr, Prompts::Kind::Error,
-        QStringLiteral("Vexlet could not save the settings and records to \"%1\": %2")
+        QStringLiteral("Vexlet could not save the settings and records to \"%1\": %2.")
             .arg(fileName, reason));
 }
 

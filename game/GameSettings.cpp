@@ -31,6 +31,12 @@ QString GameSettings::NotAWholeNumberMessage(const QString& text) {
     return QStringLiteral("'%1' is not a valid integer value").arg(text);
 }
 
+QString GameSettings::UnreadableMessage(const QString& fileName, const QString& reason) {
+    return QStringLiteral("Vexlet cannot read its settings file \"%1\": %2. It plays on with "
+                          "the default settings and saves nothing into that file.")
+        .arg(fileName, reason);
+}
+
 GameSettings GameSettings::Read(const IniFile& settings) {
     GameSettings result;
     result.TimeLimit =

@@ -45,6 +45,9 @@ struct GameSettings {
     static bool WriteAtShutDown(IniFile& settings, const RecordTable& records, int level,
                                 int timeLimit, bool maximized);
 
+    // What the player is told when the file is there but cannot be read.
+    static QString UnreadableMessage(const QString& fileName, const QString& reason);
+
     // The message a text that is not a whole number gives.
     static QString NotAWholeNumberMessage(const QString& text);
 };

@@ -133,6 +133,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     }
     if (!dataFolder.NotSaved.isEmpty())
         prompts.Message(nullptr, Prompts::Kind::Warning, dataFolder.NotSaved);
+    TellUnreadableRegistry(registry, prompts);
 
     QCoreApplication::processEvents();
     QApplication::setApplicationName(QStringLiteral("Vexlet"));
@@ -199,7 +200,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     saveOnExit.reset();
 
     window.reset(); // writes the record table and the settings
-    WriteSplashSetting(registry, showSplash);
+    SaveSplashSetting(registry, showSplash, prompts, services.Report);
     help.reset(); // closes the help windows
     return status;
 }

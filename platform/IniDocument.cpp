@@ -3,6 +3,7 @@
 #include "platform/TextLines.h"
 
 #include <QHash>
+#include <QStringDecoder>
 
 namespace {
 
@@ -103,8 +104,41 @@ IniDocument IniDocument::ParseBytes(QByteArrayView bytes, const Decoder& decode)
     IniDocument document;
     const QList<QByteArrayView> lines = SplitLinesKeepingEnds(bytes);
     document.lines_.reserve(size_t(lines.size()));
-    for (const QByteArrayView line : lines)
-        document.lines_.push_back(Line{decode(WithoutLineEnd(line)), line.toByteArray()});
+    for (const QByteArrayView line : lines) {
+        const QByteArrayView text = WithoutLineEnd(line);
+        document.lines_.push_back(
+            Line{decode(text), line.toByteArray(), text.size() != line.size(), false});
+    }
+    return document;
+}
+
+IniDocument IniDocument::ParseUtf16(QByteArrayView bytes, bool bigEndian) {
+    const QStringConverter::Encoding encoding =
+        bigEndian ? QStringConverter::Utf16BE : QStringConverter::Utf16LE;
+    IniDocument document;
+    const QList<QByteArrayView> lines = SplitUtf16LinesKeepingEnds(bytes, bigEndian);
+    document.lines_.reserve(size_t(lines.size()));
+    for (const QByteArrayView line : lines) {
+        QByteArrayView text = line;
+        const bool stray = text.size() % 2 != 0;
+        if (stray)
+            text.chop(1);
+        const auto unitAt = [&](qsizetype i) {
+            return bigEndian          ? text[i] == 0 ? text[i + 1] : char(-1)
+                            : text[i + 1] == 0 ? text[i]
+                                      : char(-1);
+        };
+        // Up to two units of line end, CR LF, LF or CR.
+        for (int n = 0; n < 2 && text.size() >= 2; ++n) {
+            const char c = unitAt(text.size() - 2);
+            if (c != '\r' && c != '\n')
+                break;
+            text.chop(2);
+        }
+        QStringDecoder decoder(encoding);
+        document.lines_.push_back(Line{QString(decoder(text)), line.toByteArray(),
+                                       text.size() + (stray ? 1 : 0) != line.size(), stray});
+    }
     return document;
 }
 
@@ -127,11 +161,14 @@ QByteArray IniDocument::ToBytes(QByteArrayView lineEnd, const Encoder& encode,
             bytes += lineEnd;
             continue;
         }
-        bytes += line.original;
         // A last line without an end needs one once other lines follow it.
-        const char last = line.original.back();
-        if (last != '\r' && last != '\n' && i + 1 < lines_.size())
-            bytes += lineEnd;
+        if (line.ended || i + 1 == lines_.size()) {
+            bytes += line.original;
+            continue;
+        }
+        bytes += line.strayByte ? QByteArrayView(line.original).chopped(1)
+                                : QByteArrayView(line.original);
+        bytes += lineEnd;
     }
     return bytes;
 }

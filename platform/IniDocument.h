@@ -25,6 +25,9 @@ public:
     static IniDocument Parse(const QString& text);
     // The same split on bytes; decode turns one line, without its end, into text.
     static IniDocument ParseBytes(QByteArrayView bytes, const Decoder& decode);
+    // The same on UTF-16 bytes without a byte-order mark. A trailing odd byte belongs to no
+    // character: it is kept while it ends the file and dropped once lines follow it.
+    static IniDocument ParseUtf16(QByteArrayView bytes, bool bigEndian);
     // Every line followed by lineEnd.
     QString ToText(const QString& lineEnd) const;
     // Lines read from bytes and not changed since come back as they came when keepOriginal;
@@ -51,7 +54,9 @@ public:
 private:
     struct Line {
         QString text;
-        QByteArray original; // the bytes read, line end included; empty once changed or new
+        QByteArray original;    // the bytes read, line end included; empty once changed or new
+        bool ended = true;      // original ends with a line end
+        bool strayByte = false; // original ends with an odd byte of a UTF-16 text
     };
     struct Index;
     const Index& Lookup() const;

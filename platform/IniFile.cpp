@@ -11,6 +11,9 @@
 
 #include <limits>
 
+const QString IniFile::RefusedWriteReason =
+    QStringLiteral("it could not be read, and Vexlet does not write over what it cannot read");
+
 namespace {
 
 enum class Encoding { Ansi, Utf8, Utf16Le, Utf16Be };
@@ -19,20 +22,16 @@ const QByteArray Utf8Mark("\xEF\xBB\xBF");
 const QByteArray Utf16LeMark("\xFF\xFE");
 const QByteArray Utf16BeMark("\xFE\xFF");
 
+// Every encoding is split into lines first, so that each line keeps its own bytes.
 IniDocument Decode(const QByteArray& bytes, Encoding& encoding) {
-    auto decodeAll = [&](QStringConverter::Encoding e, qsizetype skip) {
-        QStringDecoder decoder(e);
-        return IniDocument::Parse(QString(decoder(QByteArrayView(bytes).sliced(skip))));
-    };
     if (bytes.startsWith(Utf16LeMark)) {
         encoding = Encoding::Utf16Le;
-        return decodeAll(QStringConverter::Utf16LE, 2);
+        return IniDocument::ParseUtf16(QByteArrayView(bytes).sliced(2), false);
     }
     if (bytes.startsWith(Utf16BeMark)) {
         encoding = Encoding::Utf16Be;
-        return decodeAll(QStringConverter::Utf16BE, 2);
+        return IniDocument::ParseUtf16(QByteArrayView(bytes).sliced(2), true);
     }
-    // Byte encodings are split into lines first, so that each line keeps its own bytes.
     if (bytes.startsWith(Utf8Mark)) {
         encoding = Encoding::Utf8;
         return IniDocument::ParseBytes(QByteArrayView(bytes).sliced(3),
@@ -51,9 +50,12 @@ QByteArray Encode(const IniDocument& document, Encoding& encoding) {
         encoding = Encoding::Utf8;
         keepOriginal = false;
     }
-    auto encodeAll = [&](QStringConverter::Encoding e, const QByteArray& mark) {
-        QStringEncoder encoder(e);
-        return mark + QByteArray(encoder(document.ToText(lineEnd)));
+    auto encodeUtf16 = [&](QStringConverter::Encoding e, const QByteArray& mark) {
+        const auto encode = [e](const QString& text) {
+            QStringEncoder encoder(e);
+            return QByteArray(encoder(text));
+        };
+        return mark + document.ToBytes(encode(lineEnd), encode, keepOriginal);
     };
     switch (encoding) {
     case Encoding::Ansi:
@@ -63,9 +65,9 @@ QByteArray Encode(const IniDocument& document, Encoding& encoding) {
                document.ToBytes(
                    "\r\n", [](const QString& text) { return text.toUtf8(); }, keepOriginal);
     case Encoding::Utf16Le:
-        return encodeAll(QStringConverter::Utf16LE, Utf16LeMark);
+        return encodeUtf16(QStringConverter::Utf16LE, Utf16LeMark);
     case Encoding::Utf16Be:
-        return encodeAll(QStringConverter::Utf16BE, Utf16BeMark);
+        return encodeUtf16(QStringConverter::Utf16BE, Utf16BeMark);
     }
     return {};
 }
@@ -115,14 +117,22 @@ std::shared_ptr<const IniFile::Loaded> IniFile::Load() const {
     if (held_)
         return held_;
     auto loaded = std::make_shared<Loaded>();
-    // A FIFO or device in the file's place would block or never end: it reads as missing.
+    if (!readRefusal_.isEmpty())
+        return loaded;
+    // A FIFO or device in the file's place would block or never end: it is not read.
     const RegularFileRead read = ReadRegularFile(fileName_, LargestSettingsFile);
     if (read.Ok())
         loaded->document = Decode(read.bytes, loaded->encoding);
+    else if (read.failure != RegularFileRead::Failure::Missing)
+        readRefusal_ = ReasonClause(read.reason); // from now on: defaults, and no writes
     return loaded;
 }
 
 bool IniFile::Store(Loaded& loaded) {
+    if (!readRefusal_.isEmpty()) {
+        lastWriteError_ = RefusedWriteReason;
+        return false;
+    }
     const QString error = WriteFileAtomically(fileName_, Encode(loaded.document, loaded.encoding));
     if (!error.isEmpty())
         lastWriteError_ = error;

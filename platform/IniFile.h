@@ -11,7 +11,8 @@
 //
 // Reading follows the Windows profile functions: blanks around names and values do not count,
 // a value enclosed in matching double or single quotes loses them, a missing file or key gives
-// the default. A file that starts with a UTF-8 or UTF-16 byte-order mark is read in that encoding
+// the default. A file that is there but cannot be read is never written (ReadRefusal). A file
+// that starts with a UTF-8 or UTF-16 byte-order mark is read in that encoding
 // and written back in it. A write whose text Windows-1252 cannot hold turns the file into UTF-8
 // with a byte-order mark instead of losing characters.
 class IniFile {
@@ -54,6 +55,14 @@ public:
     void BeginRead() const;
     void EndRead() const;
 
+    // Why the file, which is there, could not be read ("it is larger than 64 MB"); empty while
+    // every read worked or found no file. Once a read has failed, the file is read no more:
+    // reads give the defaults and every write fails, so that what could not be read is never
+    // replaced.
+    const QString& ReadRefusal() const { return readRefusal_; }
+    // The reason a write gives once a read has failed.
+    static const QString RefusedWriteReason;
+
     // Why the last write that failed did, for the player; empty while none failed.
     const QString& LastWriteError() const { return lastWriteError_; }
 
@@ -73,6 +82,7 @@ private:
     std::shared_ptr<Pending> pending_;
     mutable int holdDepth_ = 0;
     mutable std::shared_ptr<const Loaded> held_;
+    mutable QString readRefusal_;
 };
 
 // Reads the file once for as long as it lives (IniFile::BeginRead to EndRead).

@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/IniDocument.h"
+#include "platform/IniFile.h"
 #include "platform/RegularFile.h"
 
 #include <QDir>
@@ -11,24 +12,6 @@
 namespace {
 
 const QString DwordPrefix = QStringLiteral("dword:");
-
-IniDocument LoadDocument(const QString& fileName) {
-    // A FIFO or device in the file's place would block or never end: it reads as missing.
-    const RegularFileRead read = ReadRegularFile(fileName, LargestSettingsFile);
-    if (!read.Ok())
-        return {};
-    return IniDocument::ParseBytes(read.bytes,
-                                   [](QByteArrayView line) { return QString::fromUtf8(line); });
-}
-
-bool StoreDocument(const QString& fileName, const IniDocument& document) {
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return false;
-    // Lines we did not touch go back as they were, even when they are not UTF-8.
-    const QByteArray bytes = document.ToBytes(
-        "\n", [](const QString& text) { return text.toUtf8(); }, true);
-    return WriteFileAtomically(fileName, bytes).isEmpty();
-}
 
 // Key paths are compared and stored without blanks or separators at either end.
 QString CleanKey(const QString& key) {
@@ -92,6 +75,39 @@ std::optional<QString> UnquoteText(const QString& raw) {
 
 Registry::Registry(QString fileName) : fileName_(std::move(fileName)) {}
 
+IniDocument Registry::LoadDocument() const {
+    if (!readRefusal_.isEmpty())
+        return {};
+    // A FIFO or device in the file's place would block or never end: it is not read.
+    const RegularFileRead read = ReadRegularFile(fileName_, LargestSettingsFile);
+    if (!read.Ok()) {
+        if (read.failure != RegularFileRead::Failure::Missing)
+            readRefusal_ = ReasonClause(read.reason); // from now on: defaults, and no writes
+        return {};
+    }
+    return IniDocument::ParseBytes(read.bytes,
+                                   [](QByteArrayView line) { return QString::fromUtf8(line); });
+}
+
+bool Registry::StoreDocument(const IniDocument& document) {
+    if (!readRefusal_.isEmpty()) {
+        lastWriteError_ = IniFile::RefusedWriteReason;
+        return false;
+    }
+    const QString folder = QFileInfo(fileName_).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        lastWriteError_ = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
+        return false;
+    }
+    // Lines we did not touch go back as they were, even when they are not UTF-8.
+    const QByteArray bytes = document.ToBytes(
+        "\n", [](const QString& text) { return text.toUtf8(); }, true);
+    const QString error = WriteFileAtomically(fileName_, bytes);
+    if (!error.isEmpty())
+        lastWriteError_ = error;
+    return error.isEmpty();
+}
+
 QString Registry::DefaultFileName() {
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty() || QDir::isRelativePath(configHome)) {
@@ -113,12 +129,12 @@ bool Registry::OpenKey(const QString& key, bool canCreate) {
     if (clean.isEmpty() || clean.contains(QLatin1Char(']')) || clean.contains(QLatin1Char('\n')) ||
         clean.contains(QLatin1Char('\r')))
         return false;
-    IniDocument document = LoadDocument(fileName_);
+    IniDocument document = LoadDocument();
     if (!document.HasSection(clean)) {
         if (!canCreate)
             return false;
         document.AddSection(clean);
-        if (!StoreDocument(fileName_, document))
+        if (!StoreDocument(document))
             return false;
     }
     currentKey_ = clean;
@@ -130,13 +146,13 @@ void Registry::CloseKey() {
 }
 
 bool Registry::KeyExists(const QString& key) const {
-    return LoadDocument(fileName_).HasSection(CleanKey(key));
+    return LoadDocument().HasSection(CleanKey(key));
 }
 
 std::optional<QString> Registry::RawValue(const QString& name) const {
     if (!HasCurrentKey())
         return std::nullopt;
-    return LoadDocument(fileName_).Value(currentKey_, name);
+    return LoadDocument().Value(currentKey_, name);
 }
 
 std::optional<quint32> Registry::ReadInteger(const QString& name) const {
@@ -177,9 +193,9 @@ bool Registry::ValueExists(const QString& name) const {
 bool Registry::WriteRaw(const QString& name, const QString& raw) {
     if (!HasCurrentKey() || !UsableName(name))
         return false;
-    IniDocument document = LoadDocument(fileName_);
+    IniDocument document = LoadDocument();
     document.SetValue(currentKey_, name, raw);
-    return StoreDocument(fileName_, document);
+    return StoreDocument(document);
 }
 
 bool Registry::WriteInteger(const QString& name, quint32 value) {
@@ -197,8 +213,8 @@ bool Registry::WriteString(const QString& name, const QString& value) {
 bool Registry::DeleteValue(const QString& name) {
     if (!HasCurrentKey())
         return false;
-    IniDocument document = LoadDocument(fileName_);
+    IniDocument document = LoadDocument();
     if (!document.RemoveKey(currentKey_, name))
         return true;
-    return StoreDocument(fileName_, document);
+    return StoreDocument(document);
 }

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class IniDocument;
+
 // The per-user store that stands in for the registry hive of the current user. One file,
 // "<config home>/Tovin Games/Vexlet/registry.ini" (config home: $XDG_CONFIG_HOME, else
 // ~/.config). Keys are sections named by their full path ("Software\...\Vexlet"); values are
@@ -41,10 +43,20 @@ public:
     bool WriteString(const QString& name, const QString& value);
     bool DeleteValue(const QString& name);
 
+    // As IniFile::ReadRefusal: why the file, which is there, could not be read; from then on
+    // reads give nothing and writes fail, so that what could not be read is never replaced.
+    const QString& ReadRefusal() const { return readRefusal_; }
+    // Why the last write that failed did, for the player; empty while none failed.
+    const QString& LastWriteError() const { return lastWriteError_; }
+
 private:
+    IniDocument LoadDocument() const;
+    bool StoreDocument(const IniDocument& document);
     std::optional<QString> RawValue(const QString& name) const;
     bool WriteRaw(const QString& name, const QString& raw);
 
     QString fileName_;
     QString currentKey_;
+    QString lastWriteError_;
+    mutable QString readRefusal_;
 };

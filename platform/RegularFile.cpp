@@ -10,10 +10,6 @@
 
 namespace {
 
-QString SystemReason(int error) {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
 RegularFileRead Failed(RegularFileRead::Failure failure, QString reason) {
     RegularFileRead result;
     result.failure = failure;
@@ -44,12 +40,31 @@ QString SizeText(qint64 bytes) {
 
 } // namespace
 
+QString SystemReason(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString ReasonClause(const QString& reason) {
+    QString clause = reason.trimmed();
+    while (clause.endsWith(QLatin1Char('.')))
+        clause.chop(1);
+    // "It is ..." and the system's "Permission denied"; names such as "MB" stay as they are.
+    if (clause.size() > 1 && clause[0].isUpper() && clause[1].isLower())
+        clause[0] = clause[0].toLower();
+    return clause;
+}
+
 RegularFileRead ReadRegularFile(const QString& path, qint64 limit) {
     const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer, for good.
     const Descriptor fd(::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
-    if (fd.Get() < 0)
-        return Failed(RegularFileRead::Failure::Open, SystemReason(errno));
+    if (fd.Get() < 0) {
+        const int error = errno;
+        // ENOTDIR: a file stands where a folder above it should be, so this file cannot exist.
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return Failed(missing ? RegularFileRead::Failure::Missing : RegularFileRead::Failure::Open,
+                      SystemReason(error));
+    }
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0)
         return Failed(RegularFileRead::Failure::Open, SystemReason(errno));

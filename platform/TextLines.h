@@ -14,3 +14,7 @@ QStringList SplitLines(const QString& text);
 QList<QByteArrayView> SplitLinesKeepingEnds(QByteArrayView bytes);
 // A line from SplitLinesKeepingEnds without its line end.
 QByteArrayView WithoutLineEnd(QByteArrayView line);
+
+// The same rule on UTF-16 bytes (no byte-order mark) of the given byte order: line ends are the
+// 16-bit units CR and LF. A trailing odd byte stays with the last line.
+QList<QByteArrayView> SplitUtf16LinesKeepingEnds(QByteArrayView bytes, bool bigEndian);

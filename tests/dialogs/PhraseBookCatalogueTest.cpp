@@ -205,6 +205,9 @@ void PhraseBookCatalogueTest::AddBookStoresTheWholeNameAndMakesAnEmptyFile() {
     QCOMPARE(data.Stored(2), QString("Birds,birds"));
     QCOMPARE(QFileInfo(data.datFolder + "animalso.dat").size(), 0);
     QCOMPARE(QFileInfo(data.datFolder + "birds.dat").size(), 0);
+    // The player's books are the player's alone.
+    QCOMPARE(QFile::permissions(data.datFolder + "birds.dat"),
+             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     VerifyStoredAsHeld(data, *catalogue);
 }
 

@@ -158,13 +158,23 @@ void PhraseFileTest::WriteLinesReplacesTheFileAndReadsBack() {
 void PhraseFileTest::WriteLinesIntoMissingFolderThrowsAndNamesTheFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/book.dat");
-    try {
-        PhraseFile::WriteLines(path, {"a"});
-        QFAIL("no error");
-    } catch (const PhraseFileError& error) {
-        QVERIFY2(QString::fromStdString(error.what())
-                     .startsWith(QStringLiteral("Cannot create file \"%1\".").arg(path)),
-                 error.what());
+    const QString readOnly = dir.filePath("ro.dat");
+    QFile file(readOnly);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::setPermissions(readOnly, QFile::ReadOwner));
+    const std::pair<QString, QString> cases[] = {
+        {path, QStringLiteral("Cannot save file \"%1\": the folder \"%2\" does not exist.")
+                   .arg(path, dir.filePath("missing"))},
+        {readOnly, QStringLiteral("Cannot save file \"%1\": the file is read-only.").arg(readOnly)},
+    };
+    for (const auto& [target, message] : cases) {
+        try {
+            PhraseFile::WriteLines(target, {"a"});
+            QFAIL("no error");
+        } catch (const PhraseFileError& error) {
+            QCOMPARE(QString::fromStdString(error.what()), message);
+        }
     }
 }
 

@@ -434,9 +434,9 @@ void VexletProcessTest::failedSaveIsToldOnceAndNeverReportedAsDone() {
         QVERIFY2(said.contains(QStringLiteral("nothing")) ||
                      said.contains(QStringLiteral("no settings")),
                  qPrintable(said));
-    else
-        QVERIFY2(said.contains(QStringLiteral("message: Vexlet could not save the settings and "
-                                              "records to \"%1/vexlet.ini\": ")
+    else // told once, at the start: nothing is written over what could not be read
+        QVERIFY2(said.contains(QStringLiteral("message: Vexlet cannot read its settings file "
+                                              "\"%1/vexlet.ini\": it is a folder.")
                                    .arg(dat)),
                  qPrintable(said));
 }

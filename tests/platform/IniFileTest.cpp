@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +150,91 @@ private slots:
         QCOMPARE(ini.ReadInteger("Vexlet", "Level", 7), 7);
     }
 
+    // A file that is there but cannot be read is never written over: reads give the defaults,
+    // writes fail with a reason, for the rest of the object's life.
+    void UnreadableFileIsNeverWrittenOver_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than the reader takes") << "large" << "it is larger than 64 MB";
+        QTest::newRow("link to itself") << "loop" << "too many levels of symbolic links";
+        QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
+        QTest::newRow("folder") << "folder" << "it is a folder";
+    }
+
+    void UnreadableFileIsNeverWrittenOver() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QByteArray path = QFile::encodeName(Path());
+        const QByteArray precious("[PhraseBooks]\r\nBook 1=My precious book,precious\r\n");
+        if (kind == QStringLiteral("large")) {
+            WriteBytes(Path(), precious);
+            QVERIFY(QFile::resize(Path(), 64 * 1024 * 1024 + 1)); // sparse: costs no disk
+        } else if (kind == QStringLiteral("loop")) {
+            QCOMPARE(::symlink("vexlet.ini", path.constData()), 0);
+        } else if (kind == QStringLiteral("fifo")) {
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(Path()));
+        }
+        struct stat before {};
+        QCOMPARE(::lstat(path.constData(), &before), 0);
+
+        IniFile ini(Path());
+        QCOMPARE(ini.ReadString("PhraseBooks", "Book 1", "none"), QString("none"));
+        QCOMPARE(ini.ReadRefusal(), reason);
+        QVERIFY(!ini.WriteString("Vexlet", "Level", "2"));
+        QCOMPARE(ini.LastWriteError(), IniFile::RefusedWriteReason);
+        ini.BeginUpdate();
+        ini.WriteString("Vexlet", "Level", "2");
+        QVERIFY(!ini.EndUpdate());
+        if (kind == QStringLiteral("large")) {
+            // Readable again (a passing fault): still nothing is written for this run.
+            QVERIFY(QFile::resize(Path(), precious.size()));
+            QVERIFY(!ini.WriteString("Vexlet", "Level", "2"));
+            QCOMPARE(ReadBytes(Path()), precious);
+        }
+        struct stat after {};
+        QCOMPARE(::lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 QStringList{"vexlet.ini"});
+    }
+
+    // A file the player cannot read (another user's, or one with its read permission taken
+    // away) is not replaced either. Permissions do not bind the superuser: then an ordinary
+    // user in a child process tries it.
+    void FileWithoutReadPermissionIsNeverWrittenOver() {
+        const QByteArray precious("[PhraseBooks]\r\nBook 1=My precious book,precious\r\n");
+        WriteBytes(Path(), precious);
+        QVERIFY(QFile::setPermissions(Path(), QFile::WriteOwner | QFile::WriteOther));
+        QVERIFY(QFile::setPermissions(dir_.path(), QFile::Permissions(0x7777)));
+        int outcome = 0;
+        const auto attempt = [&] {
+            IniFile ini(Path());
+            const bool defaults = ini.ReadString("PhraseBooks", "Book 1", "none") == "none";
+            const bool refused = ini.ReadRefusal() == QStringLiteral("permission denied");
+            const bool written = ini.WriteString("Vexlet", "Level", "2");
+            return defaults && refused && !written ? 1 : 2;
+        };
+        if (::geteuid() != 0) {
+            outcome = attempt();
+        } else {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    ::_exit(3);
+                ::_exit(attempt());
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            outcome = WEXITSTATUS(status);
+        }
+        QVERIFY(QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(outcome, 1);
+        QCOMPARE(ReadBytes(Path()), precious);
+    }
+
     void ParsesWholeNumbers_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("valid");
@@ -271,6 +357,45 @@ private slots:
         IniFile ini(Path());
         QVERIFY(ini.WriteString("Vexlet", "Level", "2"));
         QCOMPARE(ReadBytes(Path()), QByteArray(original).replace("Level=1", "Level=2"));
+    }
+
+    // UTF-16 files keep every untouched line as it was: its own line end, an unfinished last
+    // line, a trailing odd byte.
+    void Utf16LinesComeBackByteForByte_data() {
+        QTest::addColumn<bool>("bigEndian");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("oddByte");
+        const QString mixed =
+            QStringLiteral("; caf\u00e9 \u03a9\nold mac line\r[Vexlet]\r\nLevel=1\nx=\u4e2d\r");
+        const QString unfinished = QStringLiteral("[Vexlet]\nLevel=1\nLast=end");
+        QTest::newRow("little endian, LF and CR") << false << mixed << false;
+        QTest::newRow("big endian, LF and CR") << true << mixed << false;
+        QTest::newRow("no line end at the end") << false << unfinished << false;
+        QTest::newRow("trailing odd byte") << false << unfinished << true;
+        QTest::newRow("big endian, trailing odd byte") << true << unfinished << true;
+    }
+
+    void Utf16LinesComeBackByteForByte() {
+        QFETCH(bool, bigEndian);
+        QFETCH(QString, text);
+        QFETCH(bool, oddByte);
+        const auto encode = [&](const QString& t) {
+            QStringEncoder encoder(bigEndian ? QStringConverter::Utf16BE
+                                             : QStringConverter::Utf16LE);
+            return QByteArray(bigEndian ? "\xFE\xFF" : "\xFF\xFE") + QByteArray(encoder(t)) +
+                   (oddByte ? QByteArray("\x41") : QByteArray());
+        };
+        WriteBytes(Path(), encode(text));
+        IniFile ini(Path());
+        QCOMPARE(ini.ReadString("Vexlet", "Level", "none"), QString("1"));
+        QVERIFY(ini.WriteString("Vexlet", "Level", "2"));
+        // The changed line is written with the file's own line end, CR LF.
+        QString expected = text;
+        const qsizetype at = expected.indexOf(QStringLiteral("Level=1"));
+        const qsizetype end = at + 7;
+        expected.replace(at, end - at + (expected.mid(end, 2) == "\r\n" ? 2 : 1),
+                         QStringLiteral("Level=2\r\n"));
+        QCOMPARE(ReadBytes(Path()), encode(expected));
     }
 
     void HeldFileIsReadOnceAndSeesOwnWrites() {

@@ -1,5 +1,7 @@
+#include "platform/Prompts.h"
 #include "platform/Registry.h"
 #include "platform/SplashSetting.h"
+#include "platform/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +24,18 @@ void WriteBytes(const QString& fileName, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
+
+// Answers every prompt and remembers what it was told.
+class TellingPrompts : public Prompts {
+public:
+    QStringList told;
+    void Message(QWidget*, Kind, const QString& text) override { told.append(text); }
+    Answer Question(QWidget*, Kind, const QString& text) override {
+        told.append(text);
+        return Answer::No;
+    }
+    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
+};
 
 } // namespace
 
@@ -162,6 +176,63 @@ private slots:
         QVERIFY(ReadSplashSetting(registry));
         WriteSplashSetting(registry, false);
         QVERIFY(ReadSplashSetting(registry));
+    }
+
+    // A store that is there but cannot be read: the player is told once, at the start, the
+    // splash shows, and the store is never written over, at the start or at shut-down.
+    void UnreadableStoreIsToldOnceAndNeverWrittenOver() {
+        const QByteArray kept("[Software\\KEL! Software\\Vexlet]\nSplashScreen=dword:00000000\n"
+                              "Other=\"precious\"\n");
+        WriteBytes(FileName(), kept);
+        QVERIFY(QFile::resize(FileName(), 64 * 1024 * 1024 + 1)); // beyond what is read
+        Registry registry(FileName());
+        TellingPrompts prompts;
+        QStringList reported;
+        QVERIFY(ReadSplashSetting(registry));
+        TellUnreadableRegistry(registry, prompts);
+        QCOMPARE(prompts.told,
+                 QStringList{UnreadableRegistryMessage(FileName(), "it is larger than 64 MB")});
+        QVERIFY(prompts.told.front().contains(FileName()));
+        QVERIFY(!SaveSplashSetting(registry, false, prompts,
+                                   [&](const QString& line) { reported.append(line); }));
+        QCOMPARE(prompts.told.size(), 1);
+        QCOMPARE(reported, QStringList{QStringLiteral("splash setting not written: ") +
+                                       IniFile::RefusedWriteReason});
+        QVERIFY(QFile::resize(FileName(), kept.size()));
+        QCOMPARE(ReadBytes(FileName()), kept);
+    }
+
+    // The shut-down write that fails is told, and never reported as done.
+    void FailedShutDownWriteIsTold() {
+        const QString blocker = dir_.filePath("blocker");
+        WriteBytes(blocker, "x");
+        const QString fileName = Registry::FileNameIn(blocker); // its folder would be under a file
+        Registry registry(fileName);
+        TellingPrompts prompts;
+        QStringList reported;
+        QVERIFY(ReadSplashSetting(registry));
+        TellUnreadableRegistry(registry, prompts); // nothing there is not unreadable
+        QVERIFY(prompts.told.isEmpty());
+        QVERIFY(!SaveSplashSetting(registry, false, prompts,
+                                   [&](const QString& line) { reported.append(line); }));
+        QCOMPARE(prompts.told.size(), 1);
+        QVERIFY2(prompts.told.front().startsWith(
+                     QStringLiteral("Vexlet could not save the choice \"Show this window each "
+                                    "time Vexlet starts\" to \"%1\": ")
+                         .arg(fileName)),
+                 qPrintable(prompts.told.front()));
+        QVERIFY(prompts.told.front().endsWith(QLatin1Char('.')));
+        QCOMPARE(reported.size(), 1);
+        QVERIFY(reported.front().startsWith(QStringLiteral("splash setting not written: ")));
+
+        Registry good(FileName());
+        prompts.told.clear();
+        reported.clear();
+        QVERIFY(SaveSplashSetting(good, false, prompts,
+                                  [&](const QString& line) { reported.append(line); }));
+        QVERIFY(prompts.told.isEmpty());
+        QCOMPARE(reported, QStringList{QStringLiteral("splash setting written")});
+        QVERIFY(!ReadSplashSetting(good));
     }
 
     void DefaultFileFollowsTheEnvironment() {
