@@ -249,6 +249,8 @@ void TDlgOptions::ShowBookList() {
 int ShowOptions(QWidget* parent, bool inRound, OptionsValues& values,
                 const OptionsServices& services) {
     TDlgOptions dialog(inRound, values, services, parent);
+    // Blocks only the window it was opened over, so the help window stays usable beside it.
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.exec();
     return dialog.Result(values);
 }
