@@ -126,11 +126,6 @@ void TFormVexlet::LayoutWindow(bool placeAnew) {
     }
     laidOutClientSize_ = size();
     BG->update();
-    if (services_.Report)
-        Report(QStringLiteral("laid out: %1 %2x%3")
-                   .arg(in.Maximized ? QStringLiteral("maximized") : QStringLiteral("normal"))
-                   .arg(width())
-                   .arg(height()));
 }
 
 void TFormVexlet::PlaceCursor() {

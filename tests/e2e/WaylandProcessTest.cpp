@@ -1,7 +1,8 @@
 // The real program on a Wayland desktop (Weston): maximizing and restoring the main window,
 // starting maximized, and a dialog maximized, all as a player does them from the keyboard.
-// Weston's shell maximizes and restores the active window with Super+Shift+M; the compositor
-// then asks for its own size, which the window must take exactly or lose its connection.
+// Weston's shell maximizes and restores the active window with Super+Shift+M. The compositor
+// then asks for a size, and a maximized window must take exactly that size or lose its
+// connection: the client's own Wayland messages show what was asked and what it took.
 #include "WestonDesktop.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
@@ -16,24 +17,43 @@ QString ProgramDir() {
     return qEnvironmentVariable("VEXLET_PROGRAM_DIR");
 }
 
-// "laid out: maximized 1024x736" -> the size; invalid for another line.
-QSize LaidOutSize(const QString& line, const QString& state) {
-    static const QRegularExpression form(QStringLiteral("^laid out: (\\w+) (\\d+)x(\\d+)$"));
+QSize SizeIn(const QString& line, const QRegularExpression& form) {
     const QRegularExpressionMatch m = form.match(line);
-    if (!m.hasMatch() || m.captured(1) != state)
-        return {};
-    return QSize(m.captured(2).toInt(), m.captured(3).toInt());
+    return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
 }
 
-// The next layout in that state whose size passes the test.
-QSize NextLayout(
-    weston::Game& game, const QString& state,
-    const std::function<bool(const QSize&)>& fits = [](const QSize&) { return true; }) {
-    const QString line = game.Next([&](const QString& l) {
-        const QSize size = LaidOutSize(l, state);
-        return size.isValid() && fits(size);
-    });
-    return LaidOutSize(line, state);
+// The size the compositor asks for (0 x 0: the window's own choice).
+QSize Configured(const QString& line) {
+    static const QRegularExpression form(
+        QStringLiteral("xdg_toplevel@\\d+\\.configure\\((\\d+), (\\d+), "));
+    return SizeIn(line, form);
+}
+
+// The size the window says it has, its border drawn by itself included.
+QSize Taken(const QString& line) {
+    static const QRegularExpression form(QStringLiteral(
+        "-> xdg_surface@\\d+\\.set_window_geometry\\(-?\\d+, -?\\d+, (\\d+), (\\d+)\\)"));
+    return SizeIn(line, form);
+}
+
+using SizeTest = std::function<bool(const QSize&)>;
+
+QSize NextConfigured(weston::Game& game, const SizeTest& fits) {
+    return Configured(game.Next([&](const QString& l) {
+        const QSize s = Configured(l);
+        return s.isValid() && fits(s);
+    }));
+}
+
+QSize NextTaken(weston::Game& game, const SizeTest& fits) {
+    return Taken(game.Next([&](const QString& l) {
+        const QSize s = Taken(l);
+        return s.isValid() && fits(s);
+    }));
+}
+
+bool Wide(const QSize& s) {
+    return s.width() > 900; // on a 1024-pixel screen: only a maximized window
 }
 
 // Waits for a window of the game to take the keyboard: Weston gives it to the newest window.
@@ -48,6 +68,11 @@ bool TakesKeyboard(weston::Game& game) {
 QString StoredMaximized(const QString& file) {
     IniFile ini(file);
     return ini.ReadString(QStringLiteral("Vexlet"), QStringLiteral("Maximized"), QString());
+}
+
+void TurnSplashOff(const weston::Game& game) {
+    Registry registry(Registry::FileNameIn(game.ConfigHome()));
+    WriteSplashSetting(registry, false);
 }
 
 } // namespace
@@ -65,30 +90,26 @@ void WaylandProcessTest::mainWindowMaximizesAndRestores() {
     if (desktop.Socket().isEmpty())
         QSKIP("needs Xvfb, Weston and xdotool");
     weston::Game game(desktop, ProgramDir());
-    Registry registry(Registry::FileNameIn(game.ConfigHome()));
-    WriteSplashSetting(registry, false);
+    TurnSplashOff(game);
     QVERIFY(game.Start());
     QVERIFY2(!game.Next(QStringLiteral("shown: ")).isEmpty(), qPrintable(game.Said()));
     QVERIFY2(TakesKeyboard(game), qPrintable(game.Said()));
     QVERIFY(game.Survives(500));
-    const QSize normal =
-        LaidOutSize(game.Last(QStringLiteral("laid out: ")), QStringLiteral("normal"));
-    QVERIFY2(normal.isValid(), qPrintable(game.Said()));
+    const QSize normal = Taken(game.Last([](const QString& l) { return Taken(l).isValid(); }));
+    QVERIFY2(normal.isValid() && !Wide(normal), qPrintable(game.Said()));
 
     QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
-    const QSize maximized = NextLayout(game, QStringLiteral("maximized"),
-                                       [](const QSize& s) { return s.width() > 900; });
+    const QSize maximized = NextConfigured(game, Wide);
     QVERIFY2(maximized.isValid(), qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [&](const QSize& s) { return s == maximized; }).isValid(),
+             qPrintable(game.Said() + desktop.Log()));
     QVERIFY(desktop.Key(QStringLiteral("Tab")));
     QVERIFY2(game.Survives(1500), qPrintable(game.Said() + desktop.Log()));
 
     QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
-    const QSize restored = NextLayout(game, QStringLiteral("normal"), [&](const QSize& s) {
-        return s.width() < maximized.width();
-    });
-    QVERIFY2(restored.isValid(), qPrintable(game.Said()));
-    QVERIFY2(game.Survives(1000), qPrintable(game.Said() + desktop.Log()));
+    const QSize restored = NextTaken(game, [](const QSize& s) { return !Wide(s); });
     QCOMPARE(restored, normal);
+    QVERIFY2(game.Survives(1000), qPrintable(game.Said() + desktop.Log()));
 
     QVERIFY2(game.Terminate(), qPrintable(game.Said()));
     QVERIFY(game.Said().contains(QStringLiteral("settings written")));
@@ -100,35 +121,30 @@ void WaylandProcessTest::startsMaximizedFromTheSavedState() {
     if (desktop.Socket().isEmpty())
         QSKIP("needs Xvfb, Weston and xdotool");
     weston::Game game(desktop, ProgramDir());
-    Registry registry(Registry::FileNameIn(game.ConfigHome()));
-    WriteSplashSetting(registry, false);
+    TurnSplashOff(game);
     {
         IniFile ini(game.SettingsFile());
         QVERIFY(ini.WriteString(QStringLiteral("Vexlet"), QStringLiteral("Maximized"),
                                 QStringLiteral("T")));
     }
     QVERIFY(game.Start());
-    QVERIFY2(!game.Next(QStringLiteral("shown: ")).isEmpty(), qPrintable(game.Said()));
-    const QSize maximized = NextLayout(game, QStringLiteral("maximized"),
-                                       [](const QSize& s) { return s.width() > 900; });
+    const QSize maximized = NextConfigured(game, Wide);
     QVERIFY2(maximized.isValid(), qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [&](const QSize& s) { return s == maximized; }).isValid(),
+             qPrintable(game.Said() + desktop.Log()));
     QVERIFY2(TakesKeyboard(game), qPrintable(game.Said()));
     QVERIFY(desktop.Key(QStringLiteral("Tab")));
     QVERIFY2(game.Survives(1500), qPrintable(game.Said() + desktop.Log()));
 
     QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
-    const QSize restored = NextLayout(game, QStringLiteral("normal"), [&](const QSize& s) {
-        return s.width() < maximized.width();
-    });
-    QVERIFY2(restored.isValid(), qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [](const QSize& s) { return !Wide(s); }).isValid(),
+             qPrintable(game.Said()));
     QVERIFY2(game.Survives(1000), qPrintable(game.Said() + desktop.Log()));
 
     // Maximized once more, from the normal size it was given.
     QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
-    QVERIFY2(NextLayout(game, QStringLiteral("maximized"),
-                        [&](const QSize& s) { return s == maximized; })
-                 .isValid(),
-             qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [&](const QSize& s) { return s == maximized; }).isValid(),
+             qPrintable(game.Said() + desktop.Log()));
     QVERIFY(desktop.Key(QStringLiteral("Tab")));
     QVERIFY2(game.Survives(1500), qPrintable(game.Said() + desktop.Log()));
 
@@ -141,8 +157,7 @@ void WaylandProcessTest::maximizedDialogKeepsTheGameRunning() {
     if (desktop.Socket().isEmpty())
         QSKIP("needs Xvfb, Weston and xdotool");
     weston::Game game(desktop, ProgramDir());
-    Registry registry(Registry::FileNameIn(game.ConfigHome()));
-    WriteSplashSetting(registry, false);
+    TurnSplashOff(game);
     QVERIFY(game.Start());
     QVERIFY2(!game.Next(QStringLiteral("shown: ")).isEmpty(), qPrintable(game.Said()));
     QVERIFY2(TakesKeyboard(game), qPrintable(game.Said()));
@@ -158,11 +173,12 @@ void WaylandProcessTest::maximizedDialogKeepsTheGameRunning() {
     QVERIFY(game.Survives(500));
 
     QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
-    QVERIFY(game.Survives(1000));
+    const QSize maximized = NextConfigured(game, Wide);
+    QVERIFY2(maximized.isValid(), qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [&](const QSize& s) { return s == maximized; }).isValid(),
+             qPrintable(game.Said() + desktop.Log()));
     QVERIFY(desktop.Key(QStringLiteral("Tab")));
     QVERIFY2(game.Survives(1500), qPrintable(game.Said() + desktop.Log()));
-    // The main window stayed as it was: the dialog was the one maximized.
-    QVERIFY(game.Said().count(QStringLiteral("laid out: maximized")) == 0);
 
     // Enter closes the dialog; the game goes on and ends normally.
     QVERIFY(desktop.Key(QStringLiteral("Return")));

@@ -174,11 +174,11 @@ public:
         return Next([&](const QString& line) { return line.startsWith(prefix); });
     }
 
-    // The last line read so far that starts with prefix.
-    QString Last(const QString& prefix) {
+    // The last line read so far that passes the test.
+    QString Last(const std::function<bool(const QString&)>& wanted) {
         Read();
         for (qsizetype i = lines_.size() - 1; i >= 0; --i)
-            if (lines_.at(i).startsWith(prefix))
+            if (wanted(lines_.at(i)))
                 return lines_.at(i);
         return {};
     }
