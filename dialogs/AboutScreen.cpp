@@ -1,6 +1,7 @@
 #include "AboutScreen.h"
 
 #include "DialogLook.h"
+#include "FixedDialogSize.h"
 #include "KelHTMLHelp.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
@@ -110,7 +111,7 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFont(ArialFont(12));
-    setFixedSize(427, 278);
+    FixedDialogSize::Hold(this, QSize(427, 278));
     setMouseTracking(true);
     CreateControls();
 
