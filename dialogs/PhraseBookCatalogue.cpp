@@ -153,12 +153,15 @@ bool PhraseBookCatalogue::DeleteBook(int index, bool deleteFile) {
         return false;
 
     // One replacement of the settings file: a crash mid-way never leaves a key twice or lost.
-    settingsFile_.BeginUpdate();
+    // The later keys move down in one pass over the file, so a long catalogue stays quick.
+    QList<std::pair<QString, QString>> moved;
+    moved.reserve(BookCount() - index - 1);
     for (int j = index + 1; j < BookCount(); ++j) {
         const BookEntry& later = Entry(j);
-        settingsFile_.WriteString(Section, BookKey(j - 1),
-                                  StoredValue(later.Name(), later.BookFile));
+        moved.append({BookKey(j - 1), StoredValue(later.Name(), later.BookFile)});
     }
+    settingsFile_.BeginUpdate();
+    settingsFile_.WriteStrings(Section, moved);
     settingsFile_.DeleteKey(Section, BookKey(BookCount() - 1));
     if (!settingsFile_.EndUpdate())
         throw StoreFailed(); // the book stays listed, and its file stays too
