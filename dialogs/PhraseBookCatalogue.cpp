@@ -120,7 +120,13 @@ PhraseFileError PhraseBookCatalogue::StoreFailed() const {
 }
 
 QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& bookFile) const {
-    return name + QLatin1Char(',') + CodePage::ToUnicode(bookFile);
+    const QString value = name + QLatin1Char(',') + CodePage::ToUnicode(bookFile);
+    // A value in matching quotes loses them when it is read ("'" as both name and file would
+    // come back as a lone comma); one more pair around it keeps it whole.
+    const QChar first = value.front();
+    if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
 }
 
 int PhraseBookCatalogue::AddBook(const QString& name) {

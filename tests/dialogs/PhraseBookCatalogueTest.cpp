@@ -85,6 +85,7 @@ private slots:
     void DeleteBook_data();
     void DeleteBook();
     void DeleteBookRemovesTheFileOnlyWhenAskedAndUnshared();
+    void DeleteBookRewritesAValueWithoutComma_data();
     void DeleteBookRewritesAValueWithoutComma();
     void DeleteBookKeepsTheFileOfABookCutAtABlank();
     void NameCutAtABlankReadsBackTheSame_data();
@@ -475,14 +476,25 @@ void PhraseBookCatalogueTest::DeleteBookRewritesOnlyTheMovedKeys() {
     VerifyStoredAsHeld(data, *catalogue);
 }
 
+void PhraseBookCatalogueTest::DeleteBookRewritesAValueWithoutComma_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("stored"); // as read back
+    QTest::newRow("a name") << QByteArray("Birds") << "Birds,Birds";
+    // Written as ',' it would read back as a lone comma: the quotes are the reader's.
+    QTest::newRow("a quote") << QByteArray("'") << "','";
+    QTest::newRow("a double quote") << QByteArray("\"") << "\",\"";
+}
+
 void PhraseBookCatalogueTest::DeleteBookRewritesAValueWithoutComma() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, stored);
     DataFolder data;
-    data.WriteSettings("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=Birds\r\nBook 3=C,c\r\n");
+    data.WriteSettings("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=" + value + "\r\nBook 3=C,c\r\n");
     auto catalogue = data.Loaded();
 
     QVERIFY(catalogue->DeleteBook(1, true));
 
-    QCOMPARE(data.Stored(1), QString("Birds,Birds"));
+    QCOMPARE(data.Stored(1), stored);
     QCOMPARE(data.Stored(2), QString("C,c"));
     VerifyStoredAsHeld(data, *catalogue);
 }
