@@ -294,4 +294,5 @@ void IniDocument::SetValues(const QString& section,
     }
     lines_.insert(lines_.begin() + lastFilled + 1, std::make_move_iterator(added.begin()),
                   std::make_move_iterator(added.end()));
+    Changed();
 }
