@@ -170,14 +170,6 @@ void TFormBooks::resizeEvent(QResizeEvent* event) {
     PlaceControls();
 }
 
-// Centred once the window exists, as the Options dialog below it is: placed before, it came out
-// lower by the height of its title bar.
-void TFormBooks::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous())
-        DialogLook::CentreOnScreen(this);
-}
-
 void TFormBooks::PlaceControls() {
     const BooksManagerLayout layout = BooksManagerLayout::At(size());
     fraName->setGeometry(layout.fraName);

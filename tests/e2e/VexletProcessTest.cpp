@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -206,7 +207,7 @@ private slots:
     void aboutScreenGreetsUntilTurnedOff();
     void closingTheMainWindowWithHelpOpenEndsTheGame();
     void windowIsCentredWithTheWindowManagersBorder();
-    void booksManagerIsCentredOverTheOptions();
+    void dialogsAreCentredOverTheOptions();
     void failedSaveIsToldOnceAndNeverReportedAsDone_data();
     void failedSaveIsToldOnceAndNeverReportedAsDone();
     void leftOrPlantedLockNeverEndsAStartSilently_data();
@@ -387,7 +388,7 @@ void VexletProcessTest::windowIsCentredWithTheWindowManagersBorder() {
     QVERIFY(Terminate(game));
 }
 
-void VexletProcessTest::booksManagerIsCentredOverTheOptions() {
+void VexletProcessTest::dialogsAreCentredOverTheOptions() {
     WindowManagerScreen screen;
     if (screen.Display().isEmpty())
         QSKIP("needs Xvfb, openbox and xdotool");
@@ -418,14 +419,20 @@ void VexletProcessTest::booksManagerIsCentredOverTheOptions() {
     const QString options = screen.FindWindow(QStringLiteral("^Vexlet Options$"));
     QVERIFY2(!options.isEmpty(), qPrintable(AllOutput(game)));
     QTest::qWait(500);
-    screen.Tool({QStringLiteral("key"), QStringLiteral("alt+o")});
-    const QString books = screen.FindWindow(QStringLiteral("^Phrasebooks$"));
-    QVERIFY2(!books.isEmpty(), qPrintable(AllOutput(game)));
-    QTest::qWait(1000);
-
-    const QPoint offset = placed(books).center() - placed(options).center();
-    QVERIFY2(offset.manhattanLength() <= 2,
-             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    // The phrasebook manager (closed with Enter) and the phrase editor (closed with Esc).
+    for (const auto& [key, title, close] : {std::tuple{"alt+o", "^Phrasebooks$", "Return"},
+                                            std::tuple{"alt+p", "^Phrases$", "Escape"}}) {
+        screen.Tool({QStringLiteral("key"), QString::fromLatin1(key)});
+        const QString dialog = screen.FindWindow(QString::fromLatin1(title));
+        QVERIFY2(!dialog.isEmpty(), qPrintable(AllOutput(game)));
+        QTest::qWait(1000);
+        const QPoint offset = placed(dialog).center() - placed(options).center();
+        QVERIFY2(
+            offset.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1: %2,%3").arg(title).arg(offset.x()).arg(offset.y())));
+        screen.Tool({QStringLiteral("key"), QString::fromLatin1(close)});
+        QTest::qWait(500);
+    }
     QVERIFY(Terminate(game));
 }
 
