@@ -1,6 +1,6 @@
 // The phrase editor on a book of 100,000 phrases, on the offscreen screen: opening it (file
 // read, list sorted, window shown and painted), saving it, and adding or deleting phrases with
-// the list repainted after each.
+// the list repainted after each; and on a book holding one phrase of 10 MB.
 #include "DialogServices.h"
 #include "PhraseEditorForm.h"
 #include "QtBenchMain.h"
@@ -132,6 +132,33 @@ void DeleteHalfTheBook(benchmark::State& state) {
     }
 }
 BENCHMARK(DeleteHalfTheBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A book of a few phrases and one of 10 MB: the editor opens, is resized and repaints, and its
+// memory stays near the size of the file.
+void OpenBookWithAHugePhrase(benchmark::State& state) {
+    YesPrompts prompts;
+    const DialogServices services{prompts, nullptr};
+    QTemporaryDir dir;
+    const QString datFolder = dir.path() + "/";
+    QFile file(datFolder + "huge.dat");
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write("a\r\nhuge " + QByteArray(10 << 20, 'z') + "\r\nzebra\r\n") <= 0) {
+        state.SkipWithError("cannot write the book");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        TFormPhrases form(datFolder, "huge.dat", services);
+        form.FormShow();
+        form.show();
+        BigBook::Settle();
+        form.resize(700, 500);
+        form.lbxPhrases->viewport()->repaint();
+        BigBook::Settle();
+        benchmark::DoNotOptimize(form.Phrases().size());
+    }
+}
+BENCHMARK(OpenBookWithAHugePhrase)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,6 +32,9 @@ QString BookEntry::ToShownName(const QString& name) {
     qsizetype cut = qMin(name.size(), NameCapacity);
     if (cut > 0 && cut < name.size() && name[cut - 1].isHighSurrogate())
         --cut; // never half a character
+    // Blanks left at the cut would be trimmed away when the value is read back (see CutTo).
+    while (cut > 0 && name[cut - 1].unicode() <= 32)
+        --cut;
     return name.left(cut);
 }
 

@@ -3,6 +3,7 @@
 #include "presentation/KelHTMLHelp.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -27,6 +28,29 @@ public:
 
 private:
     int rowHeight_;
+};
+
+void Centre(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    window->move(area.center() - window->rect().center());
+}
+
+// Centres its window once it is shown: placed before its window exists, a window comes out lower
+// by the height of the window manager's title bar.
+class CentreWhenShown final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            Centre(static_cast<QWidget*>(watched));
+            deleteLater();
+        }
+        return false;
+    }
 };
 
 } // namespace
@@ -72,11 +96,10 @@ void SetRowHeight(QAbstractItemView* list, int rowHeight) {
 }
 
 void CentreOnScreen(QWidget* window) {
-    const QScreen* screen = window->screen();
-    if (!screen)
-        return;
-    const QRect area = screen->availableGeometry();
-    window->move(area.center() - window->rect().center());
+    if (window->isVisible())
+        Centre(window);
+    else
+        window->installEventFilter(new CentreWhenShown(window));
 }
 
 } // namespace DialogLook

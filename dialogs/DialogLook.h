@@ -23,7 +23,8 @@ bool HelpOrIgnoredEscape(QKeyEvent* event, const std::function<void()>& showHelp
 // Every row of the list is rowHeight pixels high.
 void SetRowHeight(QAbstractItemView* list, int rowHeight);
 
-// Places window, at its present size, in the middle of its screen's work area.
+// Places window, at its present size, in the middle of its screen's work area; a window not shown
+// yet is placed when it is shown.
 void CentreOnScreen(QWidget* window);
 
 } // namespace DialogLook

@@ -23,6 +23,19 @@ int ChooserFontSize(const QString& typed, int previous) {
     return static_cast<int>(std::clamp<long long>(size, FontLimits::MinSize, FontLimits::MaxSize));
 }
 
+namespace {
+
+// The family name without the foundry the font database adds when two foundries make it:
+// "Name [Foundry]".
+QString PlainFamily(const QString& family) {
+    if (!family.endsWith(QLatin1Char(']')))
+        return family;
+    const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+    return open > 0 ? family.left(open) : family;
+}
+
+} // namespace
+
 QStringList ChoosableFamilies() {
     QStringList families;
     for (const QString& family : QFontDatabase::families()) {
@@ -31,7 +44,10 @@ QStringList ChoosableFamilies() {
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
         if (systems.contains(QFontDatabase::Symbol) || !systems.contains(QFontDatabase::Latin))
             continue;
-        families.append(family);
+        // The board asks for a family by its plain name; the foundry is the system's to pick.
+        const QString plain = PlainFamily(family);
+        if (!families.contains(plain))
+            families.append(plain);
     }
     return families;
 }
@@ -133,6 +149,7 @@ TDlgFont::TDlgFont(const FontChoice& start, QWidget* parent)
     }
     txtSize->setText(QString::number(startSize_));
     ShowSample();
+    shown_ = Choice();
 }
 
 void TDlgFont::txtNameEdited(const QString& text) {
@@ -181,9 +198,14 @@ bool ChooseFont(QWidget* parent, FontChoice& choice) {
     TDlgFont dialog(choice, parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;
-    const FontChoice chosen = dialog.Choice();
+    FontChoice chosen = dialog.Choice();
     if (chosen.Name.isEmpty())
         return false;
+    // A stand-in the player did not pick, or a size held to the limits, is no choice of theirs.
+    if (chosen.Name == dialog.Shown().Name)
+        chosen.Name = choice.Name;
+    if (chosen.Size == dialog.Shown().Size)
+        chosen.Size = choice.Size;
     choice = chosen;
     return true;
 }

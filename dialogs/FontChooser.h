@@ -27,7 +27,8 @@ constexpr int MaxSize = 18;
 // a whole number keeps previous.
 int ChooserFontSize(const QString& typed, int previous);
 
-// Scalable families with Latin letters, no symbol fonts, in the font database's order.
+// Scalable families with Latin letters, no symbol fonts, in the font database's order. A family
+// that several foundries make is listed once, by its plain name ("C059", not "C059 [urw]").
 QStringList ChoosableFamilies();
 
 // The game's font chooser: a family from the list, a size of 8 to 18 points, bold or not, no
@@ -39,6 +40,9 @@ public:
 
     // What the controls hold now (the size as ChooserFontSize reads it).
     FontChoice Choice() const;
+    // The choice as the chooser first showed it: a font that is not installed shows as the one
+    // standing in for it, a size outside the limits as the nearest limit.
+    const FontChoice& Shown() const { return shown_; }
 
     QLineEdit* txtName = nullptr;
     QListWidget* lstNames = nullptr;
@@ -55,8 +59,10 @@ private:
     QString ListedName() const;
 
     int startSize_;
+    FontChoice shown_;
 };
 
 // Shows the chooser over parent, starting from choice; on OK stores the player's choice into it
-// and returns true.
+// and returns true. What the player left as the chooser showed it keeps the value it came with,
+// so confirming without a change changes nothing.
 bool ChooseFont(QWidget* parent, FontChoice& choice);

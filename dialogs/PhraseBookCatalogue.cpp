@@ -122,7 +122,13 @@ PhraseFileError PhraseBookCatalogue::StoreFailed() const {
 }
 
 QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& bookFile) const {
-    return name + QLatin1Char(',') + CodePage::ToUnicode(bookFile);
+    const QString value = name + QLatin1Char(',') + CodePage::ToUnicode(bookFile);
+    // A value in matching quotes loses them when it is read ("'" as both name and file would
+    // come back as a lone comma); one more pair around it keeps it whole.
+    const QChar first = value.front();
+    if ((first == QLatin1Char('"') || first == QLatin1Char('\'')) && value.back() == first)
+        return QLatin1Char('"') + value + QLatin1Char('"');
+    return value;
 }
 
 int PhraseBookCatalogue::AddBook(const QString& name) {
@@ -155,12 +161,15 @@ bool PhraseBookCatalogue::DeleteBook(int index, bool deleteFile) {
         return false;
 
     // One replacement of the settings file: a crash mid-way never leaves a key twice or lost.
-    settingsFile_.BeginUpdate();
+    // The later keys move down in one pass over the file, so a long catalogue stays quick.
+    QList<std::pair<QString, QString>> moved;
+    moved.reserve(BookCount() - index - 1);
     for (int j = index + 1; j < BookCount(); ++j) {
         const BookEntry& later = Entry(j);
-        settingsFile_.WriteString(Section, BookKey(j - 1),
-                                  StoredValue(later.Name(), later.BookFile));
+        moved.append({BookKey(j - 1), StoredValue(later.Name(), later.BookFile)});
     }
+    settingsFile_.BeginUpdate();
+    settingsFile_.WriteStrings(Section, moved);
     settingsFile_.DeleteKey(Section, BookKey(BookCount() - 1));
     if (!settingsFile_.EndUpdate())
         throw StoreFailed(); // the book stays listed, and its file stays too

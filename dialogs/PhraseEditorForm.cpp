@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <utility>
@@ -30,6 +31,17 @@ QPushButton* MakeButton(const QString& caption, const QString& accessibleName, Q
     button->setAutoDefault(false);
     return button;
 }
+
+// Every row is as wide as the list and one height: a long phrase ends in an ellipsis instead of
+// widening the list, whichever row the list happens to measure. Nothing is measured at all, which
+// keeps long books quick.
+class PhraseRowDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+        return {1, TFormPhrases::RowHeight};
+    }
+};
 
 } // namespace
 
@@ -68,7 +80,7 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     cmdAdd = MakeButton(QStringLiteral("&Add"), QStringLiteral("Add the typed phrase"), Frame);
     txtPhrase = new QLineEdit(Frame);
     txtPhrase->setAccessibleName(QStringLiteral("New phrase"));
-    txtPhrase->setMaxLength(32767);
+    txtPhrase->setMaxLength(PhraseEditorRules::LongestModifiable);
 
     model_ = new PhraseListModel(this);
     lbxPhrases = new PhraseListView(Frame);
@@ -77,7 +89,9 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     lbxPhrases->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbxPhrases->setUniformItemSizes(true);
     lbxPhrases->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DialogLook::SetRowHeight(lbxPhrases, RowHeight);
+    lbxPhrases->setItemDelegate(new PhraseRowDelegate(lbxPhrases));
+    lbxPhrases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lbxPhrases->setTextElideMode(Qt::ElideRight);
 
     cmdModify = MakeButton(QStringLiteral("&Modify..."),
                            QStringLiteral("Modify the selected phrase"), Frame);
@@ -178,6 +192,11 @@ void TFormPhrases::cmdModifyClick() {
     if (!caret.isValid())
         return;
     QString phrase = model_->Phrases().at(caret.row());
+    if (phrase.size() > PhraseEditorRules::LongestModifiable) {
+        services_.Dialogs.Message(this, Prompts::Kind::Information,
+                                  PhraseEditorRules::TooLongToModify(phrase.size()));
+        return;
+    }
     if (!modify_(this, phrase))
         return;
     model_->RemoveRows({caret.row()});

@@ -21,6 +21,13 @@ bool IsRowVisible(int row, int topRow, int listHeight, int rowHeight) {
     return row >= topRow && row < topRow + listHeight / rowHeight;
 }
 
+QString TooLongToModify(qsizetype length) {
+    return QStringLiteral("This phrase has %1 characters, more than the %2 that can be modified "
+                          "here. It is kept as it is; you can still delete it.")
+        .arg(length)
+        .arg(LongestModifiable);
+}
+
 bool ReplacesPhrase(const QString& original, const QString& typed, QString& trimmed) {
     trimmed = BookNames::TrimBlanks(typed);
     return !trimmed.isEmpty() && trimmed != original;

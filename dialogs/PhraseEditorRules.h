@@ -17,6 +17,13 @@ int RowAfterDelete(int highest, int count, int newCount);
 // A row is visible from the top visible row for as many whole rows as the list is high.
 bool IsRowVisible(int row, int topRow, int listHeight, int rowHeight);
 
+// The longest phrase the Modify dialog's text box can hold whole (as many characters as can be
+// typed in the editor).
+inline constexpr int LongestModifiable = 32767;
+
+// Why a longer phrase is not opened in the Modify dialog: it would come back cut.
+QString TooLongToModify(qsizetype length);
+
 // Trimmed text of the Modify dialog, and whether it replaces original: it must not be empty
 // and must differ from original (letter case counts).
 bool ReplacesPhrase(const QString& original, const QString& typed, QString& trimmed);

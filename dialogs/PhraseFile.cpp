@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -58,6 +59,23 @@ QString DecodeText(const QByteArray& bytes) {
     if (nul >= 0)
         text.truncate(nul);
     return text;
+}
+
+// UTF-16 little-endian with its mark: two bytes a unit, where UTF-8 takes three for most of the
+// world's scripts.
+QByteArray EncodeAsUtf16(const QStringList& lines) {
+    QByteArray bytes("\xFF\xFE");
+    const auto append = [&bytes](QStringView text) {
+        for (const QChar c : text) {
+            bytes.append(static_cast<char>(c.unicode() & 0xFF));
+            bytes.append(static_cast<char>(c.unicode() >> 8));
+        }
+    };
+    for (const QString& line : lines) {
+        append(line);
+        append(u"\r\n");
+    }
+    return bytes;
 }
 
 QByteArray EncodeAs(const QStringList& lines, bool utf8) {
@@ -116,8 +134,23 @@ QStringList ReadLines(const QString& path) {
     }
 }
 
+QByteArray EncodeFile(const QStringList& lines) {
+    QByteArray bytes = EncodeLines(lines);
+    // A book read from UTF-16 can grow by half in UTF-8 and pass the reader's limit.
+    if (bytes.size() > LargestFile) {
+        QByteArray wide = EncodeAsUtf16(lines);
+        if (wide.size() < bytes.size())
+            bytes = std::move(wide);
+    }
+    return bytes;
+}
+
 void WriteLines(const QString& path, const QStringList& lines) {
-    const QString reason = WriteFileAtomically(path, EncodeLines(lines));
+    // A file the reader would refuse is never written: the old one stays as it was.
+    const QByteArray bytes = EncodeFile(lines);
+    if (bytes.size() > LargestFile)
+        throw PhraseFileError(PhraseFileError::TooLargeMessage(path, bytes.size(), LargestFile));
+    const QString reason = WriteFileAtomically(path, bytes);
     if (!reason.isEmpty())
         throw PhraseFileError(CannotSaveMessage(path, reason));
 }

@@ -25,9 +25,14 @@ QStringList PhrasesFromLines(const QStringList& lines);
 // kilobytes), small enough that a file of junk cannot exhaust memory.
 inline constexpr qint64 LargestFile = 16 * 1024 * 1024;
 
+// The bytes WriteLines writes: EncodeLines, or UTF-16 with its mark where that alone keeps the
+// file within LargestFile.
+QByteArray EncodeFile(const QStringList& lines);
+
 // Reads a regular file only (never a FIFO or a device) of at most LargestFile bytes.
 QStringList ReadLines(const QString& path);
 // Replaces the file whole and atomically: the old contents stay until the new ones are complete.
+// Lines that would make a file larger than LargestFile, which ReadLines refuses, write nothing.
 void WriteLines(const QString& path, const QStringList& lines);
 
 } // namespace PhraseFile

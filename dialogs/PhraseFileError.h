@@ -14,4 +14,6 @@ public:
     static QString ReadMessage(const QString& path, const QString& reason);
     static QString CreateMessage(const QString& path, const QString& reason);
     static QString WriteMessage(const QString& path, const QString& reason);
+    // The phrases would take `bytes`, more than the `limit` a phrase file may hold.
+    static QString TooLargeMessage(const QString& path, qint64 bytes, qint64 limit);
 };

@@ -36,6 +36,15 @@ bool PhraseListModel::Before(const QString& a, const QString& b) {
     return QString::compare(a, b, Qt::CaseInsensitive) < 0;
 }
 
+QString PhraseListModel::Shown(const QString& phrase) {
+    if (phrase.size() <= LongestShown)
+        return phrase;
+    qsizetype cut = LongestShown;
+    if (phrase[cut - 1].isHighSurrogate())
+        --cut; // never half a character
+    return phrase.left(cut) + QChar(0x2026);
+}
+
 int PhraseListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(phrases_.size());
 }
@@ -44,7 +53,7 @@ QVariant PhraseListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= phrases_.size())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return phrases_.at(index.row());
+        return Shown(phrases_.at(index.row()));
     return {};
 }
 

@@ -13,8 +13,15 @@ class PhraseListModel final : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
 
+    // The longest phrase the list shows whole: far beyond any the board can hold. A longer one
+    // is shown cut, with an ellipsis, so that drawing and measuring rows stays quick whatever
+    // a file holds; the phrase itself stays whole.
+    static constexpr qsizetype LongestShown = 1000;
+
     // The order of the list: a before b, letter case ignored.
     static bool Before(const QString& a, const QString& b);
+    // The phrase as the list shows it.
+    static QString Shown(const QString& phrase);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;

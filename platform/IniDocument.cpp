@@ -280,3 +280,56 @@ bool IniDocument::RemoveLines(const std::function<bool(const QString&)>& goes) {
     Changed();
     return true;
 }
+
+void IniDocument::SetValues(const QString& section,
+                            const QList<std::pair<QString, QString>>& values) {
+    // Rewriting many keys one SetValue at a time would scan the text once per key.
+    QHash<QString, qsizetype> last; // folded key -> its last value in values
+    for (qsizetype i = 0; i < values.size(); ++i)
+        last.insert(Folded(values[i].first), i);
+    QHash<QString, bool> placed;
+    qsizetype header = -1;
+    qsizetype lastFilled = -1;
+    bool inSection = false;
+    bool inFirst = false;
+    Changed();
+    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
+        const QString& text = lines_[size_t(i)].text;
+        if (const auto name = SectionOfLine(text)) {
+            inSection = SameName(*name, section);
+            inFirst = inSection && header < 0;
+            if (inFirst)
+                header = lastFilled = i;
+        } else if (inSection) {
+            if (const auto entry = KeyOfLine(text)) {
+                const QString folded = Folded(entry->key);
+                const auto wanted = last.constFind(folded);
+                if (wanted != last.constEnd() && !placed.contains(folded)) {
+                    placed.insert(folded, true);
+                    lines_[size_t(i)] =
+                        Line{entry->key + QLatin1Char('=') + values[*wanted].second, {}};
+                }
+            }
+            if (inFirst && !Trimmed(text).isEmpty())
+                lastFilled = i;
+        }
+    }
+    std::vector<Line> added;
+    for (const auto& [key, value] : values) {
+        const QString folded = Folded(key);
+        if (placed.contains(folded))
+            continue;
+        placed.insert(folded, true);
+        const QString& newest = values[last.value(folded)].second;
+        added.push_back(Line{Trimmed(key) + QLatin1Char('=') + newest, {}});
+    }
+    if (added.empty())
+        return;
+    if (header < 0) {
+        AddSection(section);
+        lastFilled = qsizetype(lines_.size()) - 1;
+    }
+    lines_.insert(lines_.begin() + lastFilled + 1, std::make_move_iterator(added.begin()),
+                  std::make_move_iterator(added.end()));
+    Changed();
+}

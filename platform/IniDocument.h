@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // The lines of an ini text, edited in place so that every line the game does not touch (comments,
@@ -43,6 +44,8 @@ public:
     // The key keeps its place (and the file's spelling of its name); a new key goes after the
     // last line of its section, a new section at the end of the text.
     void SetValue(const QString& section, const QString& key, const QString& value);
+    // SetValue for each (key, value) in turn, in one pass over the lines.
+    void SetValues(const QString& section, const QList<std::pair<QString, QString>>& values);
     void AddSection(const QString& section);
     // Return whether anything was removed.
     bool RemoveKey(const QString& section, const QString& key);

@@ -255,6 +255,23 @@ bool IniFile::WriteString(const QString& section, const QString& key, const QStr
     });
 }
 
+bool IniFile::WriteStrings(const QString& section,
+                           const QList<std::pair<QString, QString>>& values) {
+    if (!ValidName(section, QLatin1Char(']')))
+        return false;
+    QList<std::pair<QString, QString>> lines;
+    lines.reserve(values.size());
+    for (const auto& [key, value] : values) {
+        if (!ValidName(key, QLatin1Char('=')))
+            return false;
+        lines.append({key, OneLine(value)});
+    }
+    return Change([&](IniDocument& document) {
+        document.SetValues(section, lines);
+        return !lines.isEmpty();
+    });
+}
+
 bool IniFile::WriteInteger(const QString& section, const QString& key, int value) {
     return WriteString(section, key, QString::number(value));
 }

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 
 // Private-profile ini file: section and key names compare without regard to case, every read
 // goes to the file, every write reaches it at once. Files are Windows-1252 text with CR LF.
@@ -38,6 +39,9 @@ public:
     // section or key name that could not be read back (empty, line breaks, starting with "[" or
     // ";", "]" in a section name, "=" in a key name) is refused.
     bool WriteString(const QString& section, const QString& key, const QString& value);
+    // WriteString for each (key, value) in turn, as one write and in one pass over the file;
+    // nothing is written when a name is refused.
+    bool WriteStrings(const QString& section, const QList<std::pair<QString, QString>>& values);
     bool WriteInteger(const QString& section, const QString& key, int value);
     bool WriteBool(const QString& section, const QString& key, bool value); // "1" or "0"
     // Removing what is not there writes nothing (a missing file stays missing) and succeeds.

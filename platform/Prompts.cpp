@@ -1,5 +1,6 @@
 #include "platform/Prompts.h"
 
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -20,6 +21,17 @@ QMessageBox::Icon IconOf(Prompts::Kind kind) {
         return QMessageBox::Question;
     }
     return QMessageBox::NoIcon;
+}
+
+constexpr int BoxMargin = 12;
+
+// Wide enough that the window's title bar shows the whole caption beside its icon and buttons;
+// a short prompt would otherwise make the box narrower than its own caption.
+int CaptionWidth(const QWidget& box, const QString& caption) {
+    QFont bold = box.font();
+    bold.setBold(true);
+    constexpr int IconAndButtons = 120;
+    return QFontMetrics(bold).horizontalAdvance(caption) + IconAndButtons;
 }
 
 } // namespace
@@ -53,9 +65,12 @@ bool DialogPrompts::LimitedInput(QWidget* parent, const QString& caption, const 
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setTextValue(value);
-    // The box has no length setting of its own; its line edit does.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
+    // The box has no length setting of its own; its line edit does. The box's layout sets its
+    // size, so the width goes to the line edit too, less the box's margins.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
         edit->setMaxLength(maxLength);
+        edit->setMinimumWidth(CaptionWidth(dialog, caption) - 2 * BoxMargin);
+    }
     if (dialog.exec() != QDialog::Accepted)
         return false;
     value = dialog.textValue();

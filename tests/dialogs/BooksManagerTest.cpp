@@ -9,6 +9,7 @@
 #include "PhraseBookCatalogue.h"
 #include "ScriptedPrompts.h"
 #include "platform/IniFile.h"
+#include "platform/Prompts.h"
 #include "presentation/KelHTMLHelp.h"
 
 #include <QCheckBox>
@@ -100,6 +101,7 @@ class BooksManagerTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void RenameBoxShowsItsWholeCaption();
     void cleanup() { CancelModalDrivers(); }
     void SameName_data();
     void SameName();
@@ -537,6 +539,26 @@ void BooksManagerTest::ShowBooksManagerDeletesThroughTheRealConfirmation() {
     QCOMPARE(books.NextStartNames(), (QStringList{"Default", "Cats"}));
     QCOMPARE(books.Stored(), QStringList{"Book 1=Cats,cats"});
     QVERIFY(!QFileInfo::exists(birdsFile));
+}
+
+void BooksManagerTest::RenameBoxShowsItsWholeCaption() {
+    // A short name makes a short prompt; the box must still be wider than its bold caption and
+    // the window manager's icon and buttons beside it.
+    const QString caption = QStringLiteral("Rename Phrasebook");
+    int width = 0;
+    int needed = 0;
+    WhenModalShown([&](QWidget* modal) {
+        QFont bold = modal->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(caption) + 100;
+        width = modal->width();
+        modal->close();
+    });
+    DialogPrompts prompts;
+    QString value = QStringLiteral("Ab");
+    prompts.LimitedInput(nullptr, caption, BookNames::RenamePrompt(value), value,
+                         BookNames::MaxTyped);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(BooksManagerTest)

@@ -21,6 +21,9 @@ private slots:
     void startsOnTheGivenFontOrTheOneStandingInForIt();
     void onlyAListedFontCanBeConfirmed();
     void confirmingStoresTheChoice();
+    void confirmingWithoutAChangeKeepsTheGivenFont_data();
+    void confirmingWithoutAChangeKeepsTheGivenFont();
+    void listsEachFamilyOnceWithoutItsFoundry();
 };
 
 void FontChooserTest::sizeStaysWithinTheLimits_data() {
@@ -130,6 +133,39 @@ void FontChooserTest::confirmingStoresTheChoice() {
     });
     QVERIFY(!ChooseFont(nullptr, choice));
     QCOMPARE(choice.Name, QStringLiteral("Liberation Serif"));
+}
+
+void FontChooserTest::confirmingWithoutAChangeKeepsTheGivenFont_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("size");
+    QTest::newRow("not installed") << "Trebuchet MS" << 14;
+    QTest::newRow("listed in another case") << "liberation serif" << 12;
+    QTest::newRow("size beyond the limits") << "Liberation Sans" << 30;
+}
+
+void FontChooserTest::confirmingWithoutAChangeKeepsTheGivenFont() {
+    QFETCH(QString, name);
+    QFETCH(int, size);
+    QVERIFY(!ChoosableFamilies().contains(QStringLiteral("Trebuchet MS")));
+    FontChoice choice{name, size, true};
+    QTimer::singleShot(0, [] {
+        if (auto* dialog = qobject_cast<TDlgFont*>(QApplication::activeModalWidget()))
+            QTest::keyClick(dialog->txtName, Qt::Key_Return);
+    });
+    QVERIFY(ChooseFont(nullptr, choice));
+    QCOMPARE(choice.Name, name);
+    QCOMPARE(choice.Size, size);
+    QVERIFY(choice.Bold);
+}
+
+void FontChooserTest::listsEachFamilyOnceWithoutItsFoundry() {
+    const QStringList families = ChoosableFamilies();
+    // Some fonts of this system come from two foundries.
+    QVERIFY(families.contains(QStringLiteral("C059")));
+    for (const QString& family : families) {
+        QVERIFY2(!family.endsWith(QLatin1Char(']')), qPrintable(family));
+        QCOMPARE(families.count(family), 1);
+    }
 }
 
 QTEST_MAIN(FontChooserTest)

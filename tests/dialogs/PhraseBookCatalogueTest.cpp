@@ -85,8 +85,13 @@ private slots:
     void DeleteBook_data();
     void DeleteBook();
     void DeleteBookRemovesTheFileOnlyWhenAskedAndUnshared();
+    void DeleteBookRewritesAValueWithoutComma_data();
     void DeleteBookRewritesAValueWithoutComma();
     void DeleteBookKeepsTheFileOfABookCutAtABlank();
+    void NameCutAtABlankReadsBackTheSame_data();
+    void NameCutAtABlankReadsBackTheSame();
+    void DeleteBookRewritesOnlyTheMovedKeys_data();
+    void DeleteBookRewritesOnlyTheMovedKeys();
 };
 
 void PhraseBookCatalogueTest::StartsWithTheBuiltInBookAlone() {
@@ -410,14 +415,89 @@ void PhraseBookCatalogueTest::DeleteBookKeepsTheFileOfABookCutAtABlank() {
     VerifyStoredAsHeld(data, *catalogue);
 }
 
-void PhraseBookCatalogueTest::DeleteBookRewritesAValueWithoutComma() {
+void PhraseBookCatalogueTest::NameCutAtABlankReadsBackTheSame_data() {
+    QTest::addColumn<QString>("name"); // its 32nd character is a blank
+    const QString tail = " and more";
+    QTest::newRow("Windows-1252") << QString(31, u'x') + tail;
+    QTest::newRow("outside Windows-1252") << QString(31, QChar(0x0416)) + tail;
+    QTest::newRow("blanks before the cut") << QString(29, QChar(0x0416)) + "   " + tail;
+}
+
+void PhraseBookCatalogueTest::NameCutAtABlankReadsBackTheSame() {
+    // Stored whole, the name is cut when it is read; once a deletion rewrites it cut, the next
+    // start must still read the same name.
+    QFETCH(QString, name);
     DataFolder data;
-    data.WriteSettings("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=Birds\r\nBook 3=C,c\r\n");
+    data.WriteSettings("\xEF\xBB\xBF[PhraseBooks]\r\nBook 1=First,first\r\nBook 2=" +
+                       name.toUtf8() + ",second\r\n");
+    auto catalogue = data.Loaded();
+    const QString added = catalogue->Entry(catalogue->AddBook(name)).Name();
+    const QString shown = catalogue->Entry(2).Name();
+    QCOMPARE(added, shown);
+    QVERIFY(!shown.endsWith(' '));
+
+    QVERIFY(catalogue->DeleteBook(1, false));
+
+    QCOMPARE(catalogue->Entry(1).Name(), shown);
+    VerifyStoredAsHeld(data, *catalogue);
+}
+
+void PhraseBookCatalogueTest::DeleteBookRewritesOnlyTheMovedKeys_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QByteArray>("after");
+
+    QTest::newRow("comments, spellings and line ends")
+        << QByteArray("; mine\n[Vexlet]\r\nLevel=2\r\n\r\n[PhraseBooks]\r\nBook 1=One,one\r\n"
+                      "; a note\n  Book 2 = Two , two\r\nbook 3=Three,three\nBook 4=Four,four\r\n"
+                      "\r\n[Records]\r\nName=x")
+        << 2
+        << QByteArray("; mine\n[Vexlet]\r\nLevel=2\r\n\r\n[PhraseBooks]\r\nBook 1=One,one\r\n"
+                      "; a note\nBook 2=Three,three\r\nbook 3=Four,four\r\n"
+                      "\r\n[Records]\r\nName=x");
+    QTest::newRow("section twice")
+        << QByteArray("[PhraseBooks]\r\nBook 1=One,one\r\n[Other]\r\nx=1\r\n[phrasebooks]\r\n"
+                      "Book 2=Two,two\r\nBook 3=Three,three\r\n")
+        << 1
+        << QByteArray("[PhraseBooks]\r\nBook 1=Two,two\r\n[Other]\r\nx=1\r\n[phrasebooks]\r\n"
+                      "Book 2=Three,three\r\n");
+}
+
+void PhraseBookCatalogueTest::DeleteBookRewritesOnlyTheMovedKeys() {
+    QFETCH(QByteArray, before);
+    QFETCH(int, index);
+    QFETCH(QByteArray, after);
+    DataFolder data;
+    data.WriteSettings(before);
+    auto catalogue = data.Loaded();
+
+    QVERIFY(catalogue->DeleteBook(index, false));
+
+    QFile file(data.settings.FileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), after);
+    VerifyStoredAsHeld(data, *catalogue);
+}
+
+void PhraseBookCatalogueTest::DeleteBookRewritesAValueWithoutComma_data() {
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("stored"); // as read back
+    QTest::newRow("a name") << QByteArray("Birds") << "Birds,Birds";
+    // Written as ',' it would read back as a lone comma: the quotes are the reader's.
+    QTest::newRow("a quote") << QByteArray("'") << "','";
+    QTest::newRow("a double quote") << QByteArray("\"") << "\",\"";
+}
+
+void PhraseBookCatalogueTest::DeleteBookRewritesAValueWithoutComma() {
+    QFETCH(QByteArray, value);
+    QFETCH(QString, stored);
+    DataFolder data;
+    data.WriteSettings("[PhraseBooks]\r\nBook 1=A,a\r\nBook 2=" + value + "\r\nBook 3=C,c\r\n");
     auto catalogue = data.Loaded();
 
     QVERIFY(catalogue->DeleteBook(1, true));
 
-    QCOMPARE(data.Stored(1), QString("Birds,Birds"));
+    QCOMPARE(data.Stored(1), stored);
     QCOMPARE(data.Stored(2), QString("C,c"));
     VerifyStoredAsHeld(data, *catalogue);
 }

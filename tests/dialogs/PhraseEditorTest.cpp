@@ -4,6 +4,7 @@
 #include "ModifyPhrase.h"
 #include "PhraseEditorForm.h"
 #include "PhraseEditorRules.h"
+#include "PhraseFile.h"
 #include "PhraseListModel.h"
 #include "ScriptedPrompts.h"
 #include "presentation/KelHTMLHelp.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -120,6 +122,12 @@ private slots:
     void LeavingWithoutSavingKeepsTheFile_data();
     void LeavingWithoutSavingKeepsTheFile();
     void SaveFailureKeepsTheEditorAndTheOldFile();
+    void SaveTooLargeToReadBackKeepsTheEditorAndTheOldFile();
+    void OverLongPhrasesShowCut_data();
+    void OverLongPhrasesShowCut();
+    void OverLongPhraseStaysWholeInTheEditorAndTheFile();
+    void LongPhrasesEndInAnEllipsisWhateverIsDeleted_data();
+    void LongPhrasesEndInAnEllipsisWhateverIsDeleted();
 };
 
 void PhraseEditorTest::DeleteQuestion_data() {
@@ -587,6 +595,112 @@ void PhraseEditorTest::SaveFailureKeepsTheEditorAndTheOldFile() {
     QCOMPARE(book.prompts.asked[0].kind, Prompts::Kind::Error);
     QVERIFY(book.prompts.asked[0].text.contains(book.path));
     QCOMPARE(book.Bytes(), QByteArray("b\r\na\r\n"));
+}
+
+void PhraseEditorTest::SaveTooLargeToReadBackKeepsTheEditorAndTheOldFile() {
+    // Exactly as large as a phrase file may be: one more phrase is too much in any encoding.
+    QByteArray bytes;
+    const QByteArray line = QByteArray(1022, 'x') + "\r\n";
+    while (bytes.size() < PhraseFile::LargestFile)
+        bytes += line;
+    QCOMPARE(bytes.size(), PhraseFile::LargestFile);
+    Book book(bytes);
+    TFormPhrases form(book.datFolder, "book.dat", book.services);
+    form.FormShow();
+    form.txtPhrase->setText("one more");
+    form.cmdAddClick();
+
+    form.cmdOkayClick();
+
+    QCOMPARE(form.result(), 0); // still open with the edits
+    QCOMPARE(form.Phrases().size(), 16 * 1024 + 1);
+    QCOMPARE(book.prompts.asked.size(), 1);
+    QCOMPARE(book.prompts.asked[0].kind, Prompts::Kind::Error);
+    QVERIFY(book.prompts.asked[0].text.contains(book.path));
+    QVERIFY(book.prompts.asked[0].text.contains("16 MB"));
+    QVERIFY(book.Bytes() == bytes);
+}
+
+void PhraseEditorTest::OverLongPhrasesShowCut_data() {
+    QTest::addColumn<QString>("phrase");
+    QTest::addColumn<QString>("shown");
+    const qsizetype longest = PhraseListModel::LongestShown;
+    const QString whole(longest, u'a');
+    const QString ellipsis(QChar(0x2026));
+    QTest::newRow("as long as shown whole") << whole << whole;
+    QTest::newRow("one more") << whole + "b" << whole + ellipsis;
+    QTest::newRow("never half a character")
+        << QString(longest - 1, u'a') + "\U0001F600" << QString(longest - 1, u'a') + ellipsis;
+}
+
+void PhraseEditorTest::OverLongPhrasesShowCut() {
+    QFETCH(QString, phrase);
+    QFETCH(QString, shown);
+    PhraseListModel model;
+    model.SetPhrases({phrase});
+    QCOMPARE(model.data(model.index(0, 0), Qt::DisplayRole).toString(), shown);
+    QCOMPARE(model.data(model.index(0, 0), Qt::AccessibleTextRole).toString(), shown);
+    QCOMPARE(model.Phrases(), QStringList{phrase});
+}
+
+void PhraseEditorTest::OverLongPhraseStaysWholeInTheEditorAndTheFile() {
+    // A phrase of a megabyte: the game passes it over, the editor shows it cut and keeps it.
+    const QByteArray huge = "a " + QByteArray(1024 * 1024, 'z');
+    Book book(huge + "\r\nb\r\n");
+    book.prompts.questionAnswer = Prompts::Answer::Yes;
+    bool offered = false;
+    TFormPhrases form(book.datFolder, "book.dat", book.services, nullptr,
+                      [&](QWidget*, QString&) { return offered = true; });
+    form.FormShow();
+    form.show();
+    form.resize(600, 400);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(form.lbxPhrases->horizontalScrollBar()->maximum() < 20000);
+
+    Select(form, {0});
+    form.cmdModifyClick(); // the Modify box would cut it
+    QVERIFY(!offered);
+    QCOMPARE(book.prompts.asked.size(), 1);
+    QCOMPARE(book.prompts.asked[0].kind, Prompts::Kind::Information);
+    QCOMPARE(form.Phrases().first().size(), huge.size());
+
+    Select(form, {1});
+    form.cmdDeleteClick();
+    form.txtPhrase->setText("c");
+    form.cmdAddClick();
+    form.cmdOkayClick();
+    QCOMPARE(form.result(), int(QDialog::Accepted));
+    QVERIFY(book.Bytes() == huge + "\r\nc\r\n");
+}
+
+void PhraseEditorTest::LongPhrasesEndInAnEllipsisWhateverIsDeleted_data() {
+    QTest::addColumn<int>("deleted");
+    QTest::newRow("first") << 0;
+    QTest::newRow("last") << 2;
+}
+
+void PhraseEditorTest::LongPhrasesEndInAnEllipsisWhateverIsDeleted() {
+    QFETCH(int, deleted);
+    const QByteArray longer = "middle " + QByteArray(300, 'm');
+    Book book("a\r\n" + longer + "\r\nz\r\n");
+    book.prompts.questionAnswer = Prompts::Answer::Yes;
+    TFormPhrases form(book.datFolder, "book.dat", book.services);
+    form.FormShow();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const auto rowFits = [&](int row) {
+        const QRect rect = form.lbxPhrases->visualRect(form.lbxPhrases->model()->index(row, 0));
+        return rect.left() >= 0 && rect.right() < form.lbxPhrases->viewport()->width();
+    };
+    QVERIFY(rowFits(1));
+
+    Select(form, {deleted});
+    form.cmdDeleteClick();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(form.Phrases().size(), 2);
+    QVERIFY(!form.lbxPhrases->horizontalScrollBar()->isVisible());
+    QVERIFY(rowFits(deleted == 0 ? 0 : 1));
 }
 
 QTEST_MAIN(PhraseEditorTest)

@@ -36,6 +36,8 @@ private slots:
     void EncodeLines();
     void WriteLinesReplacesTheFileAndReadsBack();
     void WriteLinesIntoMissingFolderThrowsAndNamesTheFile();
+    void WriteLinesNeverWritesAFileTheReaderRefuses_data();
+    void WriteLinesNeverWritesAFileTheReaderRefuses();
     void ReadLinesOfMissingFileThrowsAndNamesTheFile();
     void ReadLinesRefusesWhatIsNotASmallRegularFile_data();
     void ReadLinesRefusesWhatIsNotASmallRegularFile();
@@ -285,6 +287,42 @@ void PhraseFileTest::LoadPhrasesOfOnlyEmptyLinesIsFalseWithoutWarning() {
     QVERIFY(!loader.LoadPhrases("empty", phraseList));
     QVERIFY(phraseList.isEmpty());
     QVERIFY(prompts.shown.isEmpty());
+}
+
+// Phrases of `unit` repeated, each line `perLine` units long, coming to about `megabytes` MB in
+// UTF-16.
+QStringList BigBook(QChar unit, int perLine, int megabytes) {
+    const QString line(perLine, unit);
+    return QStringList(megabytes * 1024 * 1024 / (2 * perLine + 4) + 1, line);
+}
+
+void PhraseFileTest::WriteLinesNeverWritesAFileTheReaderRefuses_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("written");
+    // 12 MB of CJK text in UTF-16 would take 18 MB in UTF-8.
+    QTest::newRow("CJK: UTF-16 fits") << BigBook(QChar(0x4E2D), 20, 12) << true;
+    QTest::newRow("CJK: nothing fits") << BigBook(QChar(0x4E2D), 20, 17) << false;
+    // 16.5 MB in Windows-1252, twice that in UTF-16.
+    QTest::newRow("Latin: nothing fits") << BigBook(QLatin1Char('a'), 60, 33) << false;
+}
+
+void PhraseFileTest::WriteLinesNeverWritesAFileTheReaderRefuses() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("book.dat");
+    WriteBytes(path, "old\r\n");
+    try {
+        PhraseFile::WriteLines(path, lines);
+        QVERIFY(written);
+        QCOMPARE(PhraseFile::ReadLines(path), lines);
+    } catch (const PhraseFileError& error) {
+        QVERIFY2(!written, error.what());
+        const QString message = QString::fromStdString(error.what());
+        QVERIFY2(message.contains(path) && message.contains("16 MB"), error.what());
+        QCOMPARE(PhraseFile::ReadLines(path), QStringList{"old"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"book.dat"});
+    }
 }
 
 QTEST_GUILESS_MAIN(PhraseFileTest)

@@ -8,12 +8,14 @@
 
 #include <QDeadlineTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -218,6 +220,7 @@ private slots:
     void aboutScreenGreetsUntilTurnedOff();
     void closingTheMainWindowWithHelpOpenEndsTheGame();
     void windowIsCentredWithTheWindowManagersBorder();
+    void dialogsAreCentredOverTheOptions();
     void failedSaveIsToldOnceAndNeverReportedAsDone_data();
     void failedSaveIsToldOnceAndNeverReportedAsDone();
     void leftOrPlantedLockNeverEndsAStartSilently_data();
@@ -398,6 +401,54 @@ void VexletProcessTest::windowIsCentredWithTheWindowManagersBorder() {
     QTest::qWait(1000);
     outer = frame();
     QCOMPARE(outer.left(), (1024 - outer.width()) / 2);
+    QVERIFY(Terminate(game));
+}
+
+void VexletProcessTest::dialogsAreCentredOverTheOptions() {
+    WindowManagerScreen screen;
+    if (screen.Display().isEmpty())
+        QSKIP("needs Xvfb, openbox and xdotool");
+    Sandbox box;
+    QProcess* game = nullptr;
+    const QString main = screen.ShowGame(box, game);
+    QVERIFY2(!main.isEmpty(), qPrintable(AllOutput(game)));
+    // The client area as the window manager placed it.
+    auto placed = [&](const QString& window) {
+        QRect r;
+        for (const QString& line :
+             screen.Tool({QStringLiteral("getwindowgeometry"), window}).split(QLatin1Char('\n'))) {
+            const QStringList numbers = line.section(QLatin1Char(':'), 1)
+                                            .trimmed()
+                                            .section(QLatin1Char(' '), 0, 0)
+                                            .split(QRegularExpression(QStringLiteral("[,x]")));
+            if (numbers.size() != 2)
+                continue;
+            if (line.contains(QStringLiteral("Position")))
+                r.moveTopLeft({numbers[0].toInt(), numbers[1].toInt()});
+            else if (line.contains(QStringLiteral("Geometry")))
+                r.setSize({numbers[0].toInt(), numbers[1].toInt()});
+        }
+        return r;
+    };
+    screen.Tool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), main});
+    screen.Tool({QStringLiteral("key"), QStringLiteral("alt+o")});
+    const QString options = screen.FindWindow(QStringLiteral("^Vexlet Options$"));
+    QVERIFY2(!options.isEmpty(), qPrintable(AllOutput(game)));
+    QTest::qWait(500);
+    // The phrasebook manager (closed with Enter) and the phrase editor (closed with Esc).
+    for (const auto& [key, title, close] : {std::tuple{"alt+o", "^Phrasebooks$", "Return"},
+                                            std::tuple{"alt+p", "^Phrases$", "Escape"}}) {
+        screen.Tool({QStringLiteral("key"), QString::fromLatin1(key)});
+        const QString dialog = screen.FindWindow(QString::fromLatin1(title));
+        QVERIFY2(!dialog.isEmpty(), qPrintable(AllOutput(game)));
+        QTest::qWait(1000);
+        const QPoint offset = placed(dialog).center() - placed(options).center();
+        QVERIFY2(
+            offset.manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1: %2,%3").arg(title).arg(offset.x()).arg(offset.y())));
+        screen.Tool({QStringLiteral("key"), QString::fromLatin1(close)});
+        QTest::qWait(500);
+    }
     QVERIFY(Terminate(game));
 }
 
