@@ -211,34 +211,7 @@ bool IniDocument::HasSection(const QString& section) const {
 }
 
 void IniDocument::SetValue(const QString& section, const QString& key, const QString& value) {
-    qsizetype header = -1;
-    qsizetype lastFilled = -1; // last non-empty line of the first matching section
-    bool inSection = false;
-    bool inFirst = false;
-    Changed();
-    for (qsizetype i = 0; i < qsizetype(lines_.size()); ++i) {
-        const QString& text = lines_[size_t(i)].text;
-        if (const auto name = SectionOfLine(text)) {
-            inSection = SameName(*name, section);
-            inFirst = inSection && header < 0;
-            if (inFirst)
-                header = lastFilled = i;
-        } else if (inSection) {
-            if (const auto entry = KeyOfLine(text); entry && SameName(entry->key, key)) {
-                lines_[size_t(i)] = Line{entry->key + QLatin1Char('=') + value, {}};
-                return;
-            }
-            if (inFirst && !Trimmed(text).isEmpty())
-                lastFilled = i;
-        }
-    }
-    Line entry{Trimmed(key) + QLatin1Char('=') + value, {}};
-    if (header >= 0) {
-        lines_.insert(lines_.begin() + lastFilled + 1, std::move(entry));
-        return;
-    }
-    AddSection(section);
-    lines_.push_back(std::move(entry));
+    SetValues(section, {{key, value}});
 }
 
 void IniDocument::AddSection(const QString& section) {

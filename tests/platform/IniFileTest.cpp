@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "platform/IniFile.h"
 
 #include <QDir>
@@ -13,17 +14,6 @@
 #include <climits>
 
 namespace {
-
-QByteArray ReadBytes(const QString& fileName) {
-    QFile file(fileName);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteBytes(const QString& fileName, const QByteArray& bytes) {
-    QFile file(fileName);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 ino_t InodeOf(const QString& fileName) {
     struct stat info {};
