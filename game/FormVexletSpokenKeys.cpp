@@ -7,6 +7,9 @@
 #include "SpokenGame.h"
 
 bool TFormVexlet::TellOnKey(int key, Qt::KeyboardModifiers shift) {
+    // Keys typed faster than the event loop turns still get a sentence each.
+    if (spoken_.Pending())
+        FlushNews();
     if (shift & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
         return false;
     const int column = puzzle_.CurrentColumn();
