@@ -13,7 +13,7 @@ mkdir -p "$WORK/config/speech-dispatcher/modules" "$WORK/runtime" "$WORK/data" "
 chmod 700 "$WORK/runtime"
 export XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/runtime"
 export XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache" HOME="$WORK"
-export GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge
+export QT_QPA_PLATFORM=xcb GSETTINGS_BACKEND=memory NO_AT_BRIDGE=0 GTK_MODULES=gail:atk-bridge
 : >"$WORK/speech.txt"
 
 # The voice: one line per utterance, nothing played.
