@@ -7,6 +7,7 @@
 #include "Puzzle.h"
 #include "RecordTable.h"
 #include "RoundClock.h"
+#include "SpokenNews.h"
 
 #include <QString>
 #include <QWidget>
@@ -125,6 +126,7 @@ public:
     int BoardCurrentColumn() const override;
     QRect BoardCellRect(int row, int column) const override;
     QString NewsText() const override;
+    QString CursorText() const override;
 
 signals:
     // The player closed the main window: the game ends, whatever other window is open.
@@ -136,6 +138,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -198,8 +202,19 @@ private:
     void Tell(const QString& news);
     void TellClockChanged(const TLEDClock& clock);
     void TellPlaquesChanged();
-    void TellMove(int column, const Puzzle::ChooseOutcome& outcome);
+    void TellMove(int column, const Puzzle::ChooseOutcome& outcome, bool newRecord);
+    void TellNoMove(int column, bool useHint);
+    void TellKeyFound(char letter, int row);
+    void TellNoHint();
+    void TellPosition();
+    void TellNewPhrase();
+    void TellRoundStarts();
+    void TellSecondsLeft(int secondsLeft);
     void TellRoundOver(bool timeUp);
+    void FlushNews();
+    // Keys that only tell (the column's letters, the answer row, time, hints, score, where the
+    // cursor is) and the key for the player's initials; true when the key was one of them.
+    bool TellOnKey(int key, Qt::KeyboardModifiers shift);
 
     GameServices services_;
 
@@ -239,6 +254,11 @@ private:
     int timeAllowed_ = 0;
     int score_ = 0;
     QString news_; // the last news told to a screen reader
+    SpokenNews spoken_; // what the current action tells, spoken once it is done
+    bool newsQueued_ = false;
+    int secondsLeftTold_ = 0; // the clock's last second, for the time warnings
+    bool roundRecord_ = false; // a record fell during this round
+    int readRow_ = 0;          // the row last read aloud in the current column, 0 for none
     QString fontName_;
     int fontSize_ = 14;
     bool fontBold_ = true;

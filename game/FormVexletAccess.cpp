@@ -5,22 +5,18 @@
 #include "AccessibleNotify.h"
 #include "Clock.h"
 #include "KelButton.h"
+#include "SpokenGame.h"
 #include "platform/CodePage.h"
 
+#include <QFocusEvent>
 #include <QLabel>
+#include <QTimer>
 
 namespace {
 
 // Scene items, in reading order.
 enum SceneIndex { TitleItem, PlayerItem, RecordItem, TimeItem, HintsItem, ScoreItem, BestItem };
 constexpr int SceneItems = BestItem + 1;
-
-QString ReadableLetters(const QByteArray& text) {
-    QString readable;
-    for (const char c : text)
-        readable.append(QChar(CodePage::ToUnicode(static_cast<unsigned char>(c))));
-    return readable;
-}
 
 } // namespace
 
@@ -133,9 +129,59 @@ QString TFormVexlet::NewsText() const {
     return news_;
 }
 
+QString TFormVexlet::CursorText() const {
+    if (!created_)
+        return {};
+    if (!RoundInProgress())
+        return SpokenGame::PhraseText(puzzle_.Row(puzzle_.AnswerRow()));
+    const int column = puzzle_.CurrentColumn();
+    return SpokenGame::Position(column, puzzle_.ColumnCount(),
+                                puzzle_.Row(puzzle_.AnswerRow()).at(column - 1));
+}
+
+bool TFormVexlet::event(QEvent* event) {
+    const bool done = QWidget::event(event);
+    // The screen reader reads the window's frame on activation; the cursor follows it.
+    if (event->type() == QEvent::WindowActivate && hasFocus())
+        QTimer::singleShot(0, this, [this] { AccessibleNotify::Focused(this); });
+    return done;
+}
+
+void TFormVexlet::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // Back from a dialog or another window: the place is read anew, or on the idle board what
+    // to press; no older news with it.
+    if (!spoken_.Pending())
+        news_ = RoundInProgress() ? CursorText() + QLatin1Char('.')
+                                  : CursorText() + QStringLiteral(". ") +
+                                        SpokenGame::IdleKeys(cmdStartRound->Enabled());
+    // After Qt has told of the window's own focus, which would take it from the cursor again.
+    QTimer::singleShot(0, this, [this] { AccessibleNotify::Focused(this); });
+}
+
 void TFormVexlet::Tell(const QString& news) {
-    news_ = news;
+    spoken_.Add(news);
+    if (!newsQueued_) {
+        newsQueued_ = true;
+        QTimer::singleShot(0, this, &TFormVexlet::FlushNews);
+    }
+}
+
+void TFormVexlet::FlushNews() {
+    newsQueued_ = false;
+    const QString text = spoken_.Take();
+    if (text.isEmpty())
+        return;
+    news_ = text;
     AccessibleNotify::News(this, news_);
+}
+
+void TFormVexlet::TellPosition() {
+    readRow_ = 0;
+    if (!created_ || !RoundInProgress())
+        return;
+    spoken_.SetPosition(CursorText());
+    Tell(QString()); // the place alone, unless the action told more
 }
 
 void TFormVexlet::TellClockChanged(const TLEDClock& clock) {
@@ -151,25 +197,68 @@ void TFormVexlet::TellPlaquesChanged() {
     AccessibleNotify::SceneItemChanged(this, RecordItem);
 }
 
-void TFormVexlet::TellMove(int column, const Puzzle::ChooseOutcome& outcome) {
+void TFormVexlet::TellMove(int column, const Puzzle::ChooseOutcome& outcome, bool newRecord) {
     const int answer = puzzle_.AnswerRow();
     if (outcome.RepaintRow >= 1 && outcome.RepaintRow <= puzzle_.RowCount())
         AccessibleNotify::CellChanged(this, outcome.RepaintRow, column);
     AccessibleNotify::CellChanged(this, answer, column);
+    const char letter = puzzle_.Row(answer).at(column - 1);
+    if (outcome.HintSpent)
+        Tell(SpokenGame::Hint(letter, column, puzzle_.HintsLeft()));
+    else if (!outcome.Solved)
+        Tell(SpokenGame::Placed(letter));
     if (outcome.Solved) {
-        Tell(QStringLiteral("Solved: %1. %2 points.")
-                 .arg(ReadableLetters(puzzle_.Phrase()))
-                 .arg(outcome.Points));
-        return;
+        roundRecord_ = roundRecord_ || newRecord;
+        spoken_.Add(SpokenGame::Solved(puzzle_.Phrase(), outcome.Points, score_, timeLimit_ > 0,
+                                       newRecord),
+                    true);
     }
-    Tell(QStringLiteral("%1%2 in column %3")
-             .arg(outcome.HintSpent ? QStringLiteral("Hint: ") : QString(),
-                  QString(BoardLetter(answer, column)))
-             .arg(column));
+}
+
+void TFormVexlet::TellNoMove(int column, bool useHint) {
+    if (puzzle_.IsSolved())
+        return;
+    if (useHint && puzzle_.HintsLeft() <= 0)
+        TellNoHint();
+    else if (column >= 1 && column <= puzzle_.ColumnCount() && puzzle_.IsLetterColumn(column))
+        Tell(SpokenGame::Locked(column));
+}
+
+void TFormVexlet::TellKeyFound(char letter, int row) {
+    const char lower = static_cast<char>(letter - 'A' + 'a');
+    if (row == 0)
+        Tell(SpokenGame::NotHere(lower));
+    else if (row == puzzle_.AnswerRow() && !puzzle_.IsSolved())
+        Tell(SpokenGame::AlreadyThere(puzzle_.Row(row).at(puzzle_.CurrentColumn() - 1)));
+}
+
+void TFormVexlet::TellNoHint() {
+    if (RoundInProgress() && !puzzle_.IsSolved())
+        Tell(SpokenGame::NoHintsLeft());
+}
+
+void TFormVexlet::TellNewPhrase() {
+    if (!RoundInProgress())
+        return;
+    Tell(SpokenGame::NewPhrase(puzzle_.Phrase()));
+    TellPosition();
+}
+
+void TFormVexlet::TellRoundStarts() {
+    secondsLeftTold_ = timeAllowed_;
+    roundRecord_ = false;
+}
+
+void TFormVexlet::TellSecondsLeft(int secondsLeft) {
+    const QString warning = SpokenGame::TimeWarning(secondsLeftTold_, secondsLeft);
+    secondsLeftTold_ = secondsLeft;
+    if (!warning.isEmpty())
+        Tell(warning);
 }
 
 void TFormVexlet::TellRoundOver(bool timeUp) {
-    const QString phrase = ReadableLetters(puzzle_.Phrase());
-    Tell((timeUp ? QStringLiteral("Time is up. ") : QStringLiteral("Round over. ")) +
-         QStringLiteral("The phrase was: %1. Score %2.").arg(phrase).arg(score_));
+    spoken_.Add(SpokenGame::RoundOver(timeUp, puzzle_.Phrase(), score_, timeLimit_ > 0,
+                                      roundRecord_),
+                true);
+    Tell(QString());
 }

@@ -1,7 +1,6 @@
 // Keys, clicks and the draggable column marker of the main window.
 #include "FormVexlet.h"
 
-#include "AccessibleNotify.h"
 #include "KelButton.h"
 
 #include <QGuiApplication>
@@ -24,28 +23,31 @@ int DivTrunc(int a, int b) {
 void TFormVexlet::SetCurrentColumn(int column) {
     puzzle_.SetCurrentColumn(column);
     PlaceCursor();
-    AccessibleNotify::CurrentCellMoved(this);
+    TellPosition();
 }
 
 void TFormVexlet::AdvanceColumn() {
     puzzle_.AdvanceColumn();
     PlaceCursor();
-    AccessibleNotify::CurrentCellMoved(this);
+    TellPosition();
 }
 
 void TFormVexlet::RetreatColumn() {
     puzzle_.RetreatColumn();
     PlaceCursor();
-    AccessibleNotify::CurrentCellMoved(this);
+    TellPosition();
 }
 
 void TFormVexlet::ChooseLetter(int column, int row, bool useHint) {
     const Puzzle::ChooseOutcome outcome = puzzle_.ChooseLetter(column, row, useHint);
-    if (!outcome.Acted)
+    if (!outcome.Acted) {
+        TellNoMove(column, useHint);
         return;
+    }
     if (outcome.HintSpent)
         SetHintsLeft(puzzle_.HintsLeft());
-    TellMove(column, outcome);
+    if (!outcome.Solved)
+        TellMove(column, outcome, false);
     const QRect board = layout_.BoardRect;
     if (outcome.RepaintRow >= 1 && outcome.RepaintRow <= puzzle_.RowCount())
         PaintCell(board, outcome.RepaintRow, column);
@@ -56,12 +58,16 @@ void TFormVexlet::ChooseLetter(int column, int row, bool useHint) {
     for (int settled : outcome.SettledColumns)
         PaintCell(board, puzzle_.AnswerRow(), settled);
     SetScore(score_ + outcome.Points);
+    const std::optional<int> record = records_.ShownRecord(puzzle_.Level(), timeLimit_);
     CheckRecord();
+    TellMove(column, outcome, record != records_.ShownRecord(puzzle_.Level(), timeLimit_));
     roundClock_.SetPaused(true); // the clock waits for the next phrase
 }
 
 void TFormVexlet::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     UpdateVersionLabel();
+    if (TellOnKey(key, shift))
+        return;
     const bool command = shift & (Qt::AltModifier | Qt::ControlModifier);
     switch (key) {
     case Qt::Key_Backspace:
@@ -90,6 +96,8 @@ void TFormVexlet::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
         if ((key == Qt::Key_Equal || !(shift & Qt::KeypadModifier)) && cmdUseHint->Enabled()) {
             ChooseLetter(puzzle_.CurrentColumn(), 0, true);
             AdvanceColumn();
+        } else if (key == Qt::Key_Equal || !(shift & Qt::KeypadModifier)) {
+            TellNoHint();
         }
         return;
     default:
@@ -120,6 +128,7 @@ void TFormVexlet::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     if (!RoundInProgress())
         return;
     const int row = puzzle_.RowWithLetter(puzzle_.CurrentColumn(), letter);
+    TellKeyFound(letter, row);
     if (row == 0)
         return;
     if (row != puzzle_.AnswerRow())

@@ -30,8 +30,7 @@ void TFormVexlet::AfterPuzzleBuilt() {
     LayoutWindow();
     PlaceCursor();
     AccessibleNotify::BoardReset(this);
-    if (RoundInProgress())
-        Tell(QStringLiteral("New phrase, %1 columns").arg(puzzle_.ColumnCount()));
+    TellNewPhrase();
 }
 
 void TFormVexlet::SetHintsLeft(int hints) {
@@ -93,6 +92,7 @@ void TFormVexlet::StartButtonClick() {
     }
     roundClock_.SetPaused(false);
     EnableRoundControls(true);
+    TellRoundStarts();
     NextPhrase();
 }
 
@@ -127,6 +127,7 @@ void TFormVexlet::tmrGameTimer() {
     if (!tick.TimeUp) {
         if (TimeClock)
             ShowOnClock(*TimeClock, tick.RemainingSeconds);
+        TellSecondsLeft(tick.RemainingSeconds);
         return;
     }
     EnableRoundControls(false);

@@ -68,7 +68,7 @@ QAccessibleInterface* AccessibleBoard::CurrentCell() const {
 }
 
 QAccessibleInterface* AccessibleBoard::focusChild() const {
-    return CurrentCell();
+    return nullptr; // the focus is the window's cursor, beside the board
 }
 
 QAccessibleInterface* AccessibleBoard::childAt(int x, int y) const {
@@ -131,10 +131,8 @@ QAccessible::State AccessibleBoard::state() const {
         s.invalid = true;
         return s;
     }
-    s.focusable = true;
     s.readOnly = true;
     s.invisible = !window_->isVisible();
-    s.focused = window_->hasFocus() && Source()->BoardCurrentColumn() > 0;
     return s;
 }
 
@@ -194,10 +192,7 @@ QAccessible::State AccessibleBoardCell::state() const {
         s.invalid = true;
         return s;
     }
-    // A cell shows and takes the focus as the board does; only the current cell holds it.
-    QAccessible::State s = board_->state();
-    s.focused = s.focused && board_->CurrentCell() == this;
-    return s;
+    return board_->state(); // a cell shows as the board does
 }
 
 void* AccessibleBoardCell::interface_cast(QAccessible::InterfaceType type) {

@@ -26,6 +26,9 @@ AccessibleGameWindow::~AccessibleGameWindow() {
         QAccessible::deleteAccessibleInterface(board_);
     if (news_)
         QAccessible::deleteAccessibleInterface(news_);
+    for (const QAccessible::Id id : cursors_)
+        if (id)
+            QAccessible::deleteAccessibleInterface(id);
 }
 
 AccessibleBoard* AccessibleGameWindow::Board() const {
@@ -54,6 +57,21 @@ QAccessibleInterface* AccessibleGameWindow::News() const {
     return InterfaceOf(news_);
 }
 
+QAccessibleInterface* AccessibleGameWindow::Cursor() const {
+    if (!*source_)
+        return nullptr;
+    QAccessible::Id& id = cursors_[activeCursor_];
+    if (!id)
+        id = QAccessible::registerAccessibleInterface(
+            new AccessibleCursor(widget(), source_, &activeCursor_, activeCursor_));
+    return InterfaceOf(id);
+}
+
+QAccessibleInterface* AccessibleGameWindow::SwapCursor() {
+    activeCursor_ = 1 - activeCursor_;
+    return Cursor();
+}
+
 QList<QAccessibleInterface*> AccessibleGameWindow::Children() const {
     QList<QAccessibleInterface*> children;
     AccessibleSceneSource* source = *source_;
@@ -62,6 +80,13 @@ QList<QAccessibleInterface*> AccessibleGameWindow::Children() const {
     for (int i = 0; i < source->SceneItemCount(); ++i)
         children.append(Item(i));
     children.append(Board());
+    for (int twin = 0; twin < 2; ++twin) {
+        QAccessible::Id& id = cursors_[twin];
+        if (!id)
+            id = QAccessible::registerAccessibleInterface(
+                new AccessibleCursor(widget(), source_, &activeCursor_, twin));
+        children.append(InterfaceOf(id));
+    }
     children.append(News());
     for (QWidget* control : source->AccessibleControls())
         if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control))
@@ -76,7 +101,7 @@ QAccessibleInterface* AccessibleGameWindow::child(int index) const {
 
 int AccessibleGameWindow::childCount() const {
     AccessibleSceneSource* source = *source_;
-    return source ? source->SceneItemCount() + 2 + source->AccessibleControls().size() : 0;
+    return source ? source->SceneItemCount() + 4 + source->AccessibleControls().size() : 0;
 }
 
 int AccessibleGameWindow::indexOfChild(const QAccessibleInterface* child) const {
@@ -95,10 +120,10 @@ QAccessibleInterface* AccessibleGameWindow::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* AccessibleGameWindow::focusChild() const {
-    // Keys go to the window itself, and from it to the board's current cell.
-    if (AccessibleBoard* board = Board(); board && widget()->hasFocus())
-        if (QAccessibleInterface* cell = board->CurrentCell())
-            return cell;
+    // Keys go to the window itself, and from it to the player's place on the board.
+    if (widget()->hasFocus())
+        if (QAccessibleInterface* cursor = Cursor())
+            return cursor;
     return QAccessibleWidget::focusChild();
 }
 
@@ -173,5 +198,39 @@ QAccessible::State AccessibleNews::state() const {
     s.invalid = !isValid();
     s.readOnly = true;
     s.invisible = !window_ || !window_->isVisible();
+    return s;
+}
+
+QString AccessibleCursor::text(QAccessible::Text t) const {
+    if (!isValid())
+        return {};
+    switch (t) {
+    case QAccessible::Name: {
+        const QString news = (*source_)->NewsText();
+        return news.isEmpty() ? (*source_)->CursorText() : news;
+    }
+    default:
+        return {};
+    }
+}
+
+QRect AccessibleCursor::rect() const {
+    AccessibleSceneSource* source = isValid() ? *source_ : nullptr;
+    if (!source || source->BoardCurrentColumn() < 1)
+        return {};
+    const QRect cell = source->BoardCellRect(source->BoardAnswerRow(), source->BoardCurrentColumn());
+    return QRect(window_->mapToGlobal(cell.topLeft()), cell.size());
+}
+
+QAccessible::State AccessibleCursor::state() const {
+    QAccessible::State s;
+    if (!isValid()) {
+        s.invalid = true;
+        return s;
+    }
+    s.focusable = true;
+    s.readOnly = true;
+    s.invisible = !window_->isVisible();
+    s.focused = window_->hasFocus() && *active_ == twin_;
     return s;
 }

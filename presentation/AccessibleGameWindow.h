@@ -22,6 +22,11 @@ public:
     AccessibleBoard* Board() const;
     QAccessibleInterface* Item(int index) const;
     QAccessibleInterface* News() const;
+    // Where the keys go: the object that holds the focus while the window does.
+    QAccessibleInterface* Cursor() const;
+    // Hands the focus to the cursor's twin: what a screen reader speaks reliably on Qt 6.4 is
+    // a focus that arrives, so each piece of news arrives on the other twin.
+    QAccessibleInterface* SwapCursor();
 
     QAccessibleInterface* focusChild() const override;
     QAccessibleInterface* child(int index) const override;
@@ -36,6 +41,8 @@ private:
     mutable std::vector<QAccessible::Id> items_;
     mutable QAccessible::Id board_ = 0;
     mutable QAccessible::Id news_ = 0;
+    mutable QAccessible::Id cursors_[2] = {0, 0};
+    int activeCursor_ = 0;
 };
 
 // Something the game window paints rather than a widget of its own; the window's interface is
@@ -87,4 +94,25 @@ public:
     QRect rect() const override;
     QAccessible::Role role() const override { return QAccessible::StatusBar; }
     QAccessible::State state() const override;
+};
+
+// The player's place on the board, where the keys act; its name is the latest news, else the
+// place. Qt's Linux bridge sends name and description changes in a form screen readers cannot
+// speak, so news comes as a focus arriving on one of two twins, taking turns.
+class AccessibleCursor : public AccessibleWindowPart {
+public:
+    AccessibleCursor(QWidget* window, std::shared_ptr<AccessibleSceneSource* const> source,
+                     const int* active, int twin)
+        : AccessibleWindowPart(window, std::move(source)), active_(active), twin_(twin) {}
+
+    bool isValid() const override { return window_ && *source_; }
+    QString text(QAccessible::Text t) const override;
+    QRect rect() const override;
+    // A role whose name is read without a role word after it.
+    QAccessible::Role role() const override { return QAccessible::Client; }
+    QAccessible::State state() const override;
+
+private:
+    const int* active_; // the window interface's, which outlives it
+    int twin_;
 };

@@ -83,7 +83,6 @@ void BoardReset(QWidget* window) {
                                            QAccessibleTableModelChangeEvent::ModelReset);
     Deliver(event);
     iface->Board()->ForgetCells(); // also when Qt does not pass the reset on to the table
-    CurrentCellMoved(window);
 }
 
 void CellChanged(QWidget* window, int row, int column) {
@@ -91,11 +90,10 @@ void CellChanged(QWidget* window, int row, int column) {
         Send(iface->Board()->Cell(row, column), QAccessible::NameChanged);
 }
 
-void CurrentCellMoved(QWidget* window) {
+void Focused(QWidget* window) {
     AccessibleGameWindow* iface = Listening(window);
-    if (!iface || !iface->Board() || !window->hasFocus())
-        return;
-    Send(iface->Board()->CurrentCell(), QAccessible::Focus);
+    if (iface && window->hasFocus())
+        Send(iface->Cursor(), QAccessible::Focus);
 }
 
 void News(QWidget* window, const QString& text) {
@@ -107,9 +105,13 @@ void News(QWidget* window, const QString& text) {
     QAccessibleAnnouncementEvent announcement(window, text);
     Deliver(announcement);
 #else
-    // No announcements before Qt 6.8: an alert from the news line is the nearest thing.
     (void)text;
-    Send(iface->News(), QAccessible::Alert);
+    // Qt's Linux bridge drops alerts and sends name changes in a form screen readers do not
+    // speak; a focus that arrives is spoken at once, cutting the last speech short.
+    if (window->hasFocus())
+        Send(iface->SwapCursor(), QAccessible::Focus);
+    else
+        Send(iface->News(), QAccessible::Alert);
 #endif
 }
 

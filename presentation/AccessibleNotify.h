@@ -22,9 +22,10 @@ void SceneItemChanged(QWidget* window, int index);
 void BoardReset(QWidget* window);
 // One cell shows another letter.
 void CellChanged(QWidget* window, int row, int column);
-// The player's next letter goes to another cell.
-void CurrentCellMoved(QWidget* window);
-// Something the player must hear now; the window's news line already reads text.
+// The window took the keyboard focus: its cursor takes it, and is read.
+void Focused(QWidget* window);
+// Something the player must hear now, one sentence per action; the window's news line and its
+// cursor's description already read text.
 void News(QWidget* window, const QString& text);
 
 // While one exists, the notices above go to it instead of to Qt. Qt drops every event while no

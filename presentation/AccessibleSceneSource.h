@@ -45,6 +45,9 @@ public:
 
     // The last thing the player was told (a letter placed, a phrase solved, time up).
     virtual QString NewsText() const = 0;
+    // What the keyboard focus stands on, said when the window takes the focus: the place on
+    // the board during a round, the answer row otherwise.
+    virtual QString CursorText() const = 0;
 
     // Interfaces keep this and find it empty once the source is gone, so a screen reader asking
     // during the window's teardown reaches nothing half destroyed.

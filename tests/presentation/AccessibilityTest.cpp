@@ -35,7 +35,7 @@ void Listen(QAccessibleEvent& event) {
 
 bool HeardName(QAccessible::Event type, const QString& prefix) {
     for (const Heard& heard : Events())
-        if (heard.Type == type && heard.Name.startsWith(prefix))
+        if (heard.Type == type && heard.Name.contains(prefix))
             return true;
     for (const Heard& heard : Events()) // what was heard instead
         qWarning() << heard.Type << heard.Role << heard.Name;
@@ -142,7 +142,6 @@ void AccessibilityTest::NoUnnamedObjects() {
         QVERIFY2(!child->text(QAccessible::Name).isEmpty() ||
                      child->role() == QAccessible::StatusBar,
                  qPrintable(QString::number(i)));
-        QVERIFY(child->role() != QAccessible::Client);
         QCOMPARE(top->indexOfChild(child), i);
     }
 }
@@ -184,63 +183,59 @@ void AccessibilityTest::BoardIsATableWithTheCurrentCellAsFocus() {
         }
     QCOMPARE(board->rowDescription(p.AnswerRow() - 1), QStringLiteral("Answer row"));
 
-    // The focus is the answer row's cell in the current column, and follows the column.
+    // The focus is the cursor beside the board; what it tells arrives as a new focus.
     QAccessibleInterface* focus = g.Window()->focusChild();
-    QCOMPARE(focus, board->cellAt(p.AnswerRow() - 1, p.CurrentColumn() - 1));
+    QVERIFY(focus);
     QVERIFY(focus->state().focused);
     Events().clear();
     QTest::keyClick(&w, Qt::Key_Right);
     QCOMPARE(p.CurrentColumn(), 2);
-    QCOMPARE(g.Window()->focusChild(), board->cellAt(p.AnswerRow() - 1, 1));
+    QTest::qWait(0);
     QVERIFY(!Events().empty());
     QCOMPARE(Events().back().Type, QAccessible::Focus);
-    QCOMPARE(Events().back().Role, QAccessible::Cell);
+    QCOMPARE(
+        Events().back().Name,
+        QStringLiteral("column 2 of %1, %2").arg(p.ColumnCount()).arg(Letter(p, p.AnswerRow(), 2)));
+    QCOMPARE(g.Window()->focusChild()->text(QAccessible::Name), Events().back().Name);
 }
 
+// What the screen reader test cannot reach: the clock's warnings, which take minutes of real
+// time there, and a phrase solved in one action telling once.
 void AccessibilityTest::MovesSolvesAndTimeOutAreTold() {
     Game g;
     TFormVexlet& w = *g.window;
     QTest::keyClick(&w, Qt::Key_Return);
     const Puzzle& p = w.Game();
     const QByteArray phrase = p.Phrase();
+    QTest::qWait(0);
+    QVERIFY(HeardName(QAccessible::Focus,
+                      QStringLiteral("New phrase: 17 letters in 4 words. column 1 of 20")));
 
-    // A letter typed still goes to the board, and the move is told.
-    int column = 1;
-    while (!Puzzle::IsLetter(phrase.at(column - 1)) ||
-           p.Row(p.AnswerRow()).at(column - 1) == phrase.at(column - 1))
-        ++column;
-    for (int c = 1; c < column; ++c)
-        QTest::keyClick(&w, Qt::Key_Right);
-    Events().clear();
-    QTest::keyClick(&w, phrase.at(column - 1));
-    QCOMPARE(p.Row(p.AnswerRow()).at(column - 1), phrase.at(column - 1));
-    const QString move =
-        QStringLiteral("%1 in column %2").arg(QChar::fromLatin1(phrase.at(column - 1))).arg(column);
-    QVERIFY(HeardName(QAccessible::NameChanged, move));
-    QVERIFY(HeardName(QAccessible::NameChanged, QString(QChar::fromLatin1(phrase.at(column - 1)))));
-
-    // Solving the phrase.
-    for (int c = p.CurrentColumn(); c > 1; --c)
-        QTest::keyClick(&w, Qt::Key_Left);
     for (const char letter : phrase)
         if (Puzzle::IsLetter(letter))
             QTest::keyClick(&w, letter);
     QVERIFY(p.IsSolved());
-    QVERIFY(HeardName(QAccessible::NameChanged,
-                      QStringLiteral("Solved: Look before you leap. 10 points.")));
-    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Score 10")));
-
-    // The clock runs out.
-    QTest::keyClick(&w, Qt::Key_Return); // next phrase
     Events().clear();
-    g.clock.Advance(1000);
-    w.tmrGameTimer();
-    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Time 1:59")));
+    QTest::qWait(0);
+    QVERIFY(HeardName(QAccessible::Focus,
+                      QStringLiteral("Solved: Look before you leap. 10 points. Score 10.")));
+
+    QTest::keyClick(&w, Qt::Key_Return); // next phrase
+    QTest::qWait(0);
+    Events().clear();
+    for (int second = 1; second <= 111; ++second) {
+        g.clock.Advance(1000);
+        w.tmrGameTimer();
+    }
+    QTest::qWait(0);
+    QVERIFY(HeardName(QAccessible::Focus, QStringLiteral("10 seconds left.")));
     g.clock.Advance(200 * 1000);
     w.tmrGameTimer();
     QVERIFY(!w.RoundInProgress());
-    QVERIFY(HeardName(QAccessible::NameChanged, QStringLiteral("Time is up.")));
-    QVERIFY(HeardName(QAccessible::Alert, QStringLiteral("Time is up.")));
+    QTest::qWait(0);
+    QVERIFY(
+        HeardName(QAccessible::Focus,
+                  QStringLiteral("Time is up. The phrase was: Look before you leap. Score 10.")));
 }
 
 QTEST_MAIN(AccessibilityTest)

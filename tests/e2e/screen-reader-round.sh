@@ -1,0 +1,34 @@
+#!/bin/sh
+# One timed round of a one-phrase book played from the keyboard while the screen reader listens;
+# run inside screen-reader-session.sh.  screen-reader-round.sh WORKDIR GAME
+W=$1
+GAME=$2
+mkdir -p "$W/game/dat" "$W/config/Tovin Games/Vexlet"
+printf '[Software\\KEL! Software\\Vexlet]\r\nSplashScreen=dword:00000000\r\n' \
+    >"$W/config/Tovin Games/Vexlet/registry.ini"
+printf 'Big cat\r\n' >"$W/game/dat/phrases.dat"
+printf '[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\n' >"$W/game/dat/vexlet.ini"
+"$GAME" --data-dir "$W/game" >"$W/game.log" 2>&1 &
+G=$!
+for _ in $(seq 100); do grep -q "Press Enter" "$W/speech.txt" && break; sleep 0.1; done
+k() {
+    echo "### $1" >>"$W/speech.txt"
+    xdotool key "$1"
+    sleep "${2:-0.7}"
+}
+k Return 1.5
+k Right
+k Left
+k q
+k Down
+k F2
+k equal
+for l in b i g c a t; do k "$l"; done
+k Return 1.5
+# The clock of the next phrase runs down to the one-minute warning.
+for _ in $(seq 75); do grep -q "minute left" "$W/speech.txt" && break; sleep 1; done
+k F3
+k Escape 1.5
+kill "$G"
+wait "$G" 2>/dev/null
+exit 0
