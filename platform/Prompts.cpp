@@ -1,8 +1,9 @@
 #include "platform/Prompts.h"
+#include "platform/PromptBoxSize.h"
 
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -22,15 +23,32 @@ QMessageBox::Icon IconOf(Prompts::Kind kind) {
     return QMessageBox::NoIcon;
 }
 
+// maxLength 0: no limit.
+bool AskText(QWidget* parent, const QString& caption, const QString& prompt, QString& value,
+             int maxLength) {
+    PromptInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    // The box has no length setting of its own; its line edit does.
+    if (auto* edit = dialog.findChild<QLineEdit*>(); edit && maxLength > 0)
+        edit->setMaxLength(maxLength);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
 } // namespace
 
 void DialogPrompts::Message(QWidget* parent, Kind kind, const QString& text) {
-    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Ok, parent);
+    PromptMessageBox box(IconOf(kind), Title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 Prompts::Answer DialogPrompts::Question(QWidget* parent, Kind kind, const QString& text) {
-    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    PromptMessageBox box(IconOf(kind), Title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No); // Esc and the close box answer No
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -38,26 +56,10 @@ Prompts::Answer DialogPrompts::Question(QWidget* parent, Kind kind, const QStrin
 
 bool DialogPrompts::Input(QWidget* parent, const QString& caption, const QString& prompt,
                           QString& value) {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &accepted);
-    if (accepted)
-        value = text;
-    return accepted;
+    return AskText(parent, caption, prompt, value, 0);
 }
 
 bool DialogPrompts::LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
                                  QString& value, int maxLength) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(value);
-    // The box has no length setting of its own; its line edit does.
-    if (auto* edit = dialog.findChild<QLineEdit*>())
-        edit->setMaxLength(maxLength);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    value = dialog.textValue();
-    return true;
+    return AskText(parent, caption, prompt, value, std::max(1, maxLength));
 }
