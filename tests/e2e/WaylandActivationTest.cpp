@@ -12,6 +12,29 @@
 
 namespace {
 
+QProcessEnvironment On(const mutter::Desktop& desktop) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.RuntimeDir());
+    return env;
+}
+
+// A token from the compositor, asked for as a launcher asks; empty when that cannot be done.
+QByteArray LauncherToken(const mutter::Desktop& desktop) {
+#ifdef VEXLET_ACTIVATION_TOKEN_TOOL
+    QProcess tool;
+    tool.setProcessEnvironment(On(desktop));
+    tool.start(QStringLiteral(VEXLET_ACTIVATION_TOKEN_TOOL), {});
+    if (tool.waitForFinished(10000) && tool.exitStatus() == QProcess::NormalExit &&
+        tool.exitCode() == 0)
+        return tool.readAllStandardOutput().trimmed();
+#else
+    Q_UNUSED(desktop);
+#endif
+    return {};
+}
+
 QString ProgramDir() {
     return qEnvironmentVariable("VEXLET_PROGRAM_DIR");
 }
@@ -56,7 +79,14 @@ void WaylandActivationTest::secondStartHandsItsTokenToTheRunningGame() {
     QVERIFY2(Shown(game), qPrintable(game.Said() + desktop.Log()));
     QVERIFY(game.Survives(500));
 
-    const QByteArray token = "launcher-token_1.2";
+    // A launcher's token, or one made up where none can be had: either must reach the
+    // compositor unchanged. (This one grants no focus: the compositor gives it only for a
+    // token made with a recent key press or click, and a headless desktop has none.)
+    const QByteArray real = LauncherToken(desktop);
+#ifdef VEXLET_ACTIVATION_TOKEN_TOOL
+    QVERIFY2(!real.isEmpty(), "the compositor gave the launcher no token");
+#endif
+    const QByteArray token = real.isEmpty() ? QByteArray("launcher-token_1.2") : real;
     QCOMPARE(game.StartAgain(token), 0);
     QVERIFY2(HeardTheSecondStart(game), qPrintable(game.Said()));
     QVERIFY2(!ActivationWith(game, token).isEmpty(), qPrintable(game.Said()));
