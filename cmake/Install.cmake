@@ -37,5 +37,7 @@ install(FILES ${VEXLET_PACKAGING_OUTPUT}/vexlet.6.gz
     DESTINATION share/man/man6 COMPONENT game)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${VEXLET_PACKAGING_OUTPUT}/changelog.gz
     DESTINATION share/doc/vexlet COMPONENT game)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/vexlet.lintian-overrides
+    DESTINATION share/lintian/overrides RENAME vexlet COMPONENT game)
 
 install(TARGETS rv8tool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT rv8tool)

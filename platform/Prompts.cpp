@@ -1,9 +1,10 @@
 #include "platform/Prompts.h"
+#include "platform/PromptBoxSize.h"
 
 #include <QFontMetrics>
-#include <QInputDialog>
 #include <QLineEdit>
-#include <QMessageBox>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,15 +35,36 @@ int CaptionWidth(const QWidget& box, const QString& caption) {
     return QFontMetrics(bold).horizontalAdvance(caption) + IconAndButtons;
 }
 
+// maxLength 0: no limit.
+bool AskText(QWidget* parent, const QString& caption, const QString& prompt, QString& value,
+             int maxLength) {
+    PromptInputDialog dialog(parent);
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(prompt);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setTextValue(value);
+    // The box has no length setting of its own; its line edit does. The box's layout sets its
+    // size, so the caption's width goes to the line edit too, less the box's margins.
+    if (auto* edit = dialog.findChild<QLineEdit*>()) {
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        edit->setMinimumWidth(CaptionWidth(dialog, caption) - 2 * BoxMargin);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = dialog.textValue();
+    return true;
+}
+
 } // namespace
 
 void DialogPrompts::Message(QWidget* parent, Kind kind, const QString& text) {
-    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Ok, parent);
+    PromptMessageBox box(IconOf(kind), Title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 Prompts::Answer DialogPrompts::Question(QWidget* parent, Kind kind, const QString& text) {
-    QMessageBox box(IconOf(kind), Title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    PromptMessageBox box(IconOf(kind), Title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No); // Esc and the close box answer No
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -50,29 +72,10 @@ Prompts::Answer DialogPrompts::Question(QWidget* parent, Kind kind, const QStrin
 
 bool DialogPrompts::Input(QWidget* parent, const QString& caption, const QString& prompt,
                           QString& value) {
-    bool accepted = false;
-    const QString text =
-        QInputDialog::getText(parent, caption, prompt, QLineEdit::Normal, value, &accepted);
-    if (accepted)
-        value = text;
-    return accepted;
+    return AskText(parent, caption, prompt, value, 0);
 }
 
 bool DialogPrompts::LimitedInput(QWidget* parent, const QString& caption, const QString& prompt,
                                  QString& value, int maxLength) {
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setTextValue(value);
-    // The box has no length setting of its own; its line edit does. The box's layout sets its
-    // size, so the width goes to the line edit too, less the box's margins.
-    if (auto* edit = dialog.findChild<QLineEdit*>()) {
-        edit->setMaxLength(maxLength);
-        edit->setMinimumWidth(CaptionWidth(dialog, caption) - 2 * BoxMargin);
-    }
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    value = dialog.textValue();
-    return true;
+    return AskText(parent, caption, prompt, value, std::max(1, maxLength));
 }

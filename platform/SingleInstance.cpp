@@ -399,11 +399,16 @@ bool BringToFront(QWidget* mainWindow, const QByteArray& activationToken) {
         return false;
     // On Wayland the window may come forward only with the launcher's token: the platform
     // takes it from here when the window asks to be activated, and uses it once.
-    if (IsUsableToken(activationToken))
+    const bool token = IsUsableToken(activationToken);
+    if (token)
         qputenv(ActivationTokenVariable, activationToken);
     if (mainWindow->isMinimized())
         mainWindow->setWindowState(mainWindow->windowState() & ~Qt::WindowMinimized);
     mainWindow->raise();
     mainWindow->activateWindow();
+    // A platform that had no use for it (X11, a compositor without activation, a window that
+    // is active already) leaves it there, and programs started later would inherit it.
+    if (token)
+        qunsetenv(ActivationTokenVariable);
     return true;
 }

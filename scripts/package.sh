@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds the Debian package in build-deb/ with Debian's hardening flags (the same as a Debian
-# source build would take from dpkg-buildflags), then checks it with lintian.
+# source build would take from dpkg-buildflags), then checks it with lintian, pedantic and
+# informational tags included.
 set -e
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh --package
@@ -12,4 +13,4 @@ LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
 cmake --build build-deb
 cd build-deb
 cpack -G DEB
-lintian vexlet_*.deb || true
+lintian --pedantic --info --display-experimental vexlet_*.deb || true

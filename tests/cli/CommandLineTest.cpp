@@ -215,20 +215,35 @@ void CommandLineTest::dataFolderNameIsUsedByteForByte() {
 
 void CommandLineTest::noDisplayIsSaidAndEndsWithStatusOne_data() {
     QTest::addColumn<QString>("display");
-    QTest::newRow("no display set") << QString();
-    QTest::newRow("display that does not answer") << QStringLiteral(":97");
+    QTest::addColumn<QString>("wayland");
+    QTest::addColumn<QString>("session");
+    QTest::newRow("no display set") << QString() << QString() << QString();
+    QTest::newRow("display that does not answer") << QStringLiteral(":97") << QString()
+                                                  << QString();
+    // A session the player left: its variables stay, its compositor is gone.
+    QTest::newRow("Wayland socket that does not exist")
+        << QString() << QStringLiteral("vexlet-no-such-socket") << QString();
+    QTest::newRow("Wayland session whose socket does not exist")
+        << QString() << QStringLiteral("vexlet-no-such-socket") << QStringLiteral("wayland");
 }
 
 void CommandLineTest::noDisplayIsSaidAndEndsWithStatusOne() {
     QFETCH(QString, display);
+    QFETCH(QString, wayland);
+    QFETCH(QString, session);
     Sandbox box;
     QProcess game;
     QProcessEnvironment env = box.Environment();
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("XDG_SESSION_TYPE"));
     if (!display.isEmpty())
         env.insert(QStringLiteral("DISPLAY"), display);
+    if (!wayland.isEmpty())
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+    if (!session.isEmpty())
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), session);
     game.setProcessEnvironment(env);
     game.start(Game(), {QStringLiteral("--data-dir"), box.Path("data")});
     QVERIFY(game.waitForFinished(WaitMs));

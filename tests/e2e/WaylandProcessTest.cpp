@@ -65,6 +65,24 @@ bool TakesKeyboard(weston::Game& game) {
                 .isEmpty();
 }
 
+// Waits for the window with this title to be made and to take the keyboard.
+bool Opens(weston::Game& game, const QString& title) {
+    const QString titled = QStringLiteral("set_title(\"%1\")").arg(title);
+    return !game.Next([&](const QString& l) { return l.contains(titled); }).isEmpty() &&
+           TakesKeyboard(game);
+}
+
+// Maximizes the active window: it must take the size the compositor asks for and go on.
+void MaximizeActive(const weston::Desktop& desktop, weston::Game& game) {
+    QVERIFY(desktop.Key(QStringLiteral("super+shift+m")));
+    const QSize maximized = NextConfigured(game, Wide);
+    QVERIFY2(maximized.isValid(), qPrintable(game.Said()));
+    QVERIFY2(NextTaken(game, [&](const QSize& s) { return s == maximized; }).isValid(),
+             qPrintable(game.Said() + desktop.Log()));
+    QVERIFY(desktop.Key(QStringLiteral("Tab")));
+    QVERIFY2(game.Survives(1500), qPrintable(game.Said() + desktop.Log()));
+}
+
 QString StoredMaximized(const QString& file) {
     IniFile ini(file);
     return ini.ReadString(QStringLiteral("Vexlet"), QStringLiteral("Maximized"), QString());
@@ -83,6 +101,7 @@ private slots:
     void mainWindowMaximizesAndRestores();
     void startsMaximizedFromTheSavedState();
     void maximizedDialogKeepsTheGameRunning();
+    void maximizedInputBoxKeepsTheGameRunning();
 };
 
 void WaylandProcessTest::mainWindowMaximizesAndRestores() {
@@ -185,6 +204,39 @@ void WaylandProcessTest::maximizedDialogKeepsTheGameRunning() {
     QVERIFY2(game.Survives(1000), qPrintable(game.Said() + desktop.Log()));
     QVERIFY2(game.Terminate(), qPrintable(game.Said()));
     QVERIFY(game.Said().contains(QStringLiteral("settings written")));
+}
+
+// Qt's own input box (Create in the phrasebook manager) capped its size as the dialogs did.
+void WaylandProcessTest::maximizedInputBoxKeepsTheGameRunning() {
+    weston::Desktop desktop;
+    if (desktop.Socket().isEmpty())
+        QSKIP("needs Xvfb, Weston and xdotool");
+    weston::Game game(desktop, ProgramDir());
+    TurnSplashOff(game);
+    game.ShowRealPrompts();
+    QVERIFY(game.Start());
+    QVERIFY2(Opens(game, QStringLiteral("Vexlet: Default Phrasebook")), qPrintable(game.Said()));
+    QVERIFY(game.Survives(500));
+
+    QVERIFY(desktop.Key(QStringLiteral("alt+o")));
+    QVERIFY2(Opens(game, QStringLiteral("Vexlet Options")), qPrintable(game.Said()));
+    QVERIFY(game.Survives(300));
+    QVERIFY(desktop.Key(QStringLiteral("alt+o")));
+    QVERIFY2(TakesKeyboard(game), qPrintable(game.Said()));
+    QVERIFY(game.Survives(300));
+    QVERIFY(desktop.Key(QStringLiteral("alt+c")));
+    QVERIFY2(Opens(game, QStringLiteral("Create Phrasebook")), qPrintable(game.Said()));
+    QVERIFY(game.Survives(500));
+    MaximizeActive(desktop, game);
+    if (QTest::currentTestFailed())
+        return;
+
+    // Esc leaves the box, the manager and Options; the game ends normally.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(desktop.Key(QStringLiteral("Escape")));
+        QVERIFY2(game.Survives(700), qPrintable(game.Said() + desktop.Log()));
+    }
+    QVERIFY2(game.Terminate(), qPrintable(game.Said()));
 }
 
 QTEST_GUILESS_MAIN(WaylandProcessTest)

@@ -119,7 +119,10 @@ private:
 // client's Wayland messages on standard error, read line by line.
 class Game {
 public:
-    Game(const Desktop& desktop, const QString& programDir) {
+    Game(const Desktop& desktop, const QString& programDir)
+        : Game(desktop.Socket(), desktop.RuntimeDir(), programDir) {}
+    // On any compositor listening at socket in runtimeDir.
+    Game(const QString& socket, const QString& runtimeDir, const QString& programDir) {
         data_ = home_.path() + QStringLiteral("/data");
         config_ = home_.path() + QStringLiteral("/config");
         QDir().mkpath(data_ + QStringLiteral("/dat"));
@@ -129,8 +132,9 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("DISPLAY"));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
-        env.insert(QStringLiteral("WAYLAND_DISPLAY"), desktop.Socket());
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), desktop.RuntimeDir());
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), socket);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir);
+        env.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_);
         env.insert(QStringLiteral("XDG_DATA_HOME"), home_.path() + QStringLiteral("/xdgdata"));
         env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
@@ -147,6 +151,14 @@ public:
     }
 
     QString ConfigHome() const { return config_; }
+
+    // Message and input boxes show as to a player (with report lines they are answered at
+    // once); the game then says nothing but its Wayland messages. Call before Start().
+    void ShowRealPrompts() {
+        QProcessEnvironment env = process_.processEnvironment();
+        env.remove(QStringLiteral("VEXLET_TEST_REPORT"));
+        process_.setProcessEnvironment(env);
+    }
     QString SettingsFile() const { return data_ + QStringLiteral("/dat/vexlet.ini"); }
 
     bool Start() {
@@ -154,6 +166,21 @@ public:
         return process_.waitForStarted(WaitMs);
     }
     bool Running() const { return process_.state() == QProcess::Running; }
+
+    // Starts a second copy on the same folders, as a launcher would with its token (none when
+    // empty), and returns its exit status once it has ended (-1 when it did not end normally).
+    int StartAgain(const QByteArray& activationToken) const {
+        QProcess second;
+        QProcessEnvironment env = process_.processEnvironment();
+        env.remove(QStringLiteral("WAYLAND_DEBUG"));
+        if (!activationToken.isEmpty())
+            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(activationToken));
+        second.setProcessEnvironment(env);
+        second.start(process_.program(), process_.arguments());
+        if (!second.waitForFinished(WaitMs) || second.exitStatus() != QProcess::NormalExit)
+            return -1;
+        return second.exitCode();
+    }
 
     // The next line (after those already taken) that passes the test; empty when none came.
     QString Next(const std::function<bool(const QString&)>& wanted) {

@@ -409,7 +409,8 @@ private slots:
     }
 
     // The window system takes the token from the environment when the window asks to be
-    // activated; it must be there by then, and only when the window does come forward.
+    // activated (the Wayland test shows it arrives); only when the window does come forward,
+    // and never left behind.
     void TokenIsHandedOnOnlyWhenTheWindowComesForward() {
         qunsetenv(ActivationTokenVariable);
         QWidget window;
@@ -424,8 +425,8 @@ private slots:
         dialog.hide();
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
         QVERIFY(BringToFront(&window, "given-token"));
-        QCOMPARE(qgetenv(ActivationTokenVariable), QByteArray("given-token"));
-        qunsetenv(ActivationTokenVariable);
+        // Used or not, it is not left for the programs the game starts later.
+        QVERIFY(!qEnvironmentVariableIsSet(ActivationTokenVariable));
     }
 
     void FocusGoesToTheMainWindowUnlessADialogIsOpen() {
