@@ -31,6 +31,8 @@ QString TrimBlanksAndControls(const QString& s) {
 class HelpBrowser final : public QTextBrowser {
 public:
     explicit HelpBrowser(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
+        // A caret the arrow keys move, so a screen reader reads the text line by line.
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         esc->setContext(Qt::WindowShortcut);
         connect(esc, &QShortcut::activated, this, &QWidget::close);
