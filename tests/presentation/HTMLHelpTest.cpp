@@ -1,6 +1,7 @@
 #include "KelHTMLHelp.h"
 
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -91,8 +92,9 @@ void HTMLHelpTest::ArrowKeysMoveACaret() {
     QTemporaryDir dir;
     THTMLHelp help;
     help.SetHelpFile(WriteHelpFile(dir));
-    QVERIFY(help.ShowContext(1));
+    QVERIFY(help.ShowContext(3));
     QTextBrowser* window = help.HelpWindow();
+    QCOMPARE(window->textCursor().block().text(), QStringLiteral("Topic 3"));
     const int start = window->textCursor().position();
     QTest::keyClick(window, Qt::Key_Down);
     QVERIFY(window->textCursor().position() > start);
