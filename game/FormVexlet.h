@@ -202,6 +202,7 @@ private:
     void Tell(const QString& news);
     void TellClockChanged(const TLEDClock& clock);
     void TellPlaquesChanged();
+    void TellTimedItemsShown(bool shown);
     void TellMove(int column, const Puzzle::ChooseOutcome& outcome, bool newRecord);
     void TellNoMove(int column, bool useHint);
     void TellKeyFound(char letter, int row);

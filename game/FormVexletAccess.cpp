@@ -197,6 +197,11 @@ void TFormVexlet::TellPlaquesChanged() {
     AccessibleNotify::SceneItemChanged(this, RecordItem);
 }
 
+void TFormVexlet::TellTimedItemsShown(bool shown) {
+    for (const int item : {RecordItem, TimeItem, ScoreItem, BestItem})
+        AccessibleNotify::SceneItemShown(this, item, shown);
+}
+
 void TFormVexlet::TellMove(int column, const Puzzle::ChooseOutcome& outcome, bool newRecord) {
     const int answer = puzzle_.AnswerRow();
     if (outcome.RepaintRow >= 1 && outcome.RepaintRow <= puzzle_.RowCount())

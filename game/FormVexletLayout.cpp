@@ -92,6 +92,7 @@ void TFormVexlet::LayoutWindow(bool placeAnew) {
     board.setBold(layout_.FontBold);
     setFont(board);
 
+    const bool wasTimed = TimeClock && TimeClock->Visible;
     const bool timed = layout_.TimedClocksVisible;
     PlaceClock(HintsClock.get(), layout_.HintsClockPos, true);
     if (timed) {
@@ -103,6 +104,9 @@ void TFormVexlet::LayoutWindow(bool placeAnew) {
             if (clock)
                 clock->Visible = false;
     }
+    // A screen reader keeps what it saw until told that the timed clocks came or went.
+    if (TimeClock && wasTimed != timed)
+        TellTimedItemsShown(timed);
     cmdStartRound->move(layout_.ButtonAt(LayoutButton::StartRound));
     cmdSkipPhrase->move(layout_.ButtonAt(LayoutButton::SkipPhrase));
     cmdOptions->move(layout_.ButtonAt(LayoutButton::Options));

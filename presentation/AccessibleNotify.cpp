@@ -75,6 +75,18 @@ void SceneItemChanged(QWidget* window, int index) {
         Send(iface->Item(index), QAccessible::NameChanged);
 }
 
+void SceneItemShown(QWidget* window, int index, bool shown) {
+    AccessibleGameWindow* iface = Listening(window);
+    QAccessibleInterface* item = iface ? iface->Item(index) : nullptr;
+    if (!item)
+        return;
+    Send(item, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(item, changed);
+    Deliver(event);
+}
+
 void BoardReset(QWidget* window) {
     AccessibleGameWindow* iface = Listening(window);
     if (!iface || !iface->Board())

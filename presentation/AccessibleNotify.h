@@ -18,6 +18,8 @@ void InstallInterfaces();
 
 // The name of painted item index changed (a clock's value, a plaque's text).
 void SceneItemChanged(QWidget* window, int index);
+// Painted item index appeared or vanished (the timed clocks and the record plaque).
+void SceneItemShown(QWidget* window, int index, bool shown);
 // The board has new letters or a new shape.
 void BoardReset(QWidget* window);
 // One cell shows another letter.

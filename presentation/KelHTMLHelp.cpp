@@ -7,7 +7,10 @@
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QUrl>
 
@@ -31,6 +34,8 @@ QString TrimBlanksAndControls(const QString& s) {
 class HelpBrowser final : public QTextBrowser {
 public:
     explicit HelpBrowser(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
+        // A caret the arrow keys move, so a screen reader reads the text line by line.
+        setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
         auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         esc->setContext(Qt::WindowShortcut);
         connect(esc, &QShortcut::activated, this, &QWidget::close);
@@ -46,6 +51,26 @@ protected:
 private:
     std::function<void()> onClosed_;
 };
+
+// The caret starts at the topic, so the arrow keys and a screen reader go on from there; found
+// as the browser finds the anchor it scrolls to.
+void PlaceCaretAt(QTextBrowser& browser, const QString& anchor) {
+    auto isAnchor = [&](const QTextCharFormat& format) {
+        return format.isAnchor() && format.anchorNames().contains(anchor);
+    };
+    for (QTextBlock block = browser.document()->begin(); block.isValid(); block = block.next()) {
+        int position = isAnchor(block.charFormat()) ? block.position() : -1;
+        for (auto it = block.begin(); position < 0 && !it.atEnd(); ++it)
+            if (isAnchor(it.fragment().charFormat()))
+                position = it.fragment().position();
+        if (position >= 0) {
+            QTextCursor cursor(browser.document());
+            cursor.setPosition(position);
+            browser.setTextCursor(cursor);
+            return;
+        }
+    }
+}
 
 QMargins FrameOf(const QWidget* window) {
     const QRect outer = window->frameGeometry();
@@ -107,6 +132,7 @@ bool THTMLHelp::OpenTopic(std::int32_t context) {
         QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
         url.setFragment(QStringLiteral("topic%1").arg(context));
         window_->setSource(url);
+        PlaceCaretAt(*window_, url.fragment());
         // setSource scrolls only when the document changes; a second topic of the same file
         // must still land on its anchor.
         window_->scrollToAnchor(url.fragment());

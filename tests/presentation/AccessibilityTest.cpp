@@ -5,6 +5,7 @@
 #include "FormVexlet.h"
 #include "GameWindowFixture.h"
 #include "KelButton.h"
+#include "OptionsValues.h"
 #include "Puzzle.h"
 
 #include <QAccessible>
@@ -47,11 +48,19 @@ struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
     AccessibleNotify::ScopedListener listener{Listen};
     std::unique_ptr<TFormVexlet> window;
 
-    Game() : GameFolders(true), GameSeams(1000, 11) {
+    // Without a time limit, the Options dialog sets a 1-minute limit.
+    explicit Game(bool timed = true) : GameFolders(true), GameSeams(1000, 11) {
         SetPhrases("Look before you leap\r\n");
-        SetIni("[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nScores=30\r\nChampion01=CDE\r\n"
-               "CurrentPlayer=AB\r\n");
-        window = std::make_unique<TFormVexlet>(For(*this));
+        SetIni(QByteArray("[Vexlet]\r\nLevel=0\r\nTime Limit=") + (timed ? "1" : "0") +
+               "\r\nScores=30\r\nChampion01=CDE\r\nCurrentPlayer=AB\r\n");
+        GameServices services = For(*this);
+        if (!timed)
+            services.ShowOptions = [](QWidget*, bool, OptionsValues& values,
+                                      const OptionsServices&) {
+                values.TimeLimit = 1;
+                return OptionsFlag::TimeLimit;
+            };
+        window = std::make_unique<TFormVexlet>(services);
         window->show();
         window->activateWindow();
         (void)QTest::qWaitForWindowActive(window.get());
@@ -90,6 +99,7 @@ private slots:
     void PressingAButtonClicks();
     void BoardIsATableWithTheCurrentCellAsFocus();
     void MovesSolvesAndTimeOutAreTold();
+    void TimedClocksAppearWhenATimeLimitIsSet();
 };
 
 void AccessibilityTest::ControlsNamedWithRoles_data() {
@@ -220,8 +230,15 @@ void AccessibilityTest::MovesSolvesAndTimeOutAreTold() {
     QVERIFY(HeardName(QAccessible::Focus,
                       QStringLiteral("Solved: Look before you leap. 10 points. Score 10.")));
 
-    QTest::keyClick(&w, Qt::Key_Return); // next phrase
+    // The Next phrase button, as a click or through the screen reader, tells like Enter.
+    Events().clear();
+    g.Named(QStringLiteral("Next phrase"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(!p.IsSolved());
     QTest::qWait(0);
+    QVERIFY(HeardName(QAccessible::Focus,
+                      QStringLiteral("New phrase: 17 letters in 4 words. column 1 of 20")));
     Events().clear();
     for (int second = 1; second <= 111; ++second) {
         g.clock.Advance(1000);
@@ -236,6 +253,25 @@ void AccessibilityTest::MovesSolvesAndTimeOutAreTold() {
     QVERIFY(
         HeardName(QAccessible::Focus,
                   QStringLiteral("Time is up. The phrase was: Look before you leap. Score 10.")));
+}
+
+// A screen reader that saw the window without a time limit learns of the timed clocks and the
+// record plaque only through show and state events.
+void AccessibilityTest::TimedClocksAppearWhenATimeLimitIsSet() {
+    Game g(false);
+    const QStringList timed = {QStringLiteral("Time"), QStringLiteral("Score"),
+                               QStringLiteral("Best"), QStringLiteral("Record holder")};
+    for (const QString& name : timed)
+        QVERIFY2(g.Named(name)->state().invisible, qPrintable(name));
+    Events().clear();
+    g.window->OptionsButtonClick();
+    for (const QString& name : timed) {
+        QVERIFY2(!g.Named(name)->state().invisible, qPrintable(name));
+        QVERIFY(HeardName(QAccessible::ObjectShow, name));
+        QVERIFY(HeardName(QAccessible::StateChanged, name));
+    }
+    for (const Heard& heard : Events()) // the hints clock was there all along
+        QVERIFY(heard.Type != QAccessible::ObjectShow || !heard.Name.startsWith("Hints"));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,6 +1,7 @@
 #include "KelHTMLHelp.h"
 
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -33,6 +34,7 @@ private slots:
     void OpensEachTopic();
     void MissingFileStillAnswers();
     void DestroyClosesWindow();
+    void ArrowKeysMoveACaret();
     void FitsTheScreensWorkArea_data();
     void FitsTheScreensWorkArea();
 };
@@ -83,6 +85,21 @@ void HTMLHelpTest::MissingFileStillAnswers() {
     help.SetHelpFile(dir.filePath(QStringLiteral("Vexlet.html")));
     QVERIFY(help.ShowContext(1));
     QVERIFY(help.HelpWindow()->toPlainText().contains(QStringLiteral("could not be opened")));
+}
+
+// A player without sight reads help through the caret: the arrow keys move it and select.
+void HTMLHelpTest::ArrowKeysMoveACaret() {
+    QTemporaryDir dir;
+    THTMLHelp help;
+    help.SetHelpFile(WriteHelpFile(dir));
+    QVERIFY(help.ShowContext(3));
+    QTextBrowser* window = help.HelpWindow();
+    QCOMPARE(window->textCursor().block().text(), QStringLiteral("Topic 3"));
+    const int start = window->textCursor().position();
+    QTest::keyClick(window, Qt::Key_Down);
+    QVERIFY(window->textCursor().position() > start);
+    QTest::keyClick(window, Qt::Key_End, Qt::ShiftModifier);
+    QVERIFY(window->textCursor().hasSelection());
 }
 
 void HTMLHelpTest::DestroyClosesWindow() {
