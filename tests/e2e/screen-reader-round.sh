@@ -10,13 +10,22 @@ printf 'Big cat\r\n' >"$W/game/dat/phrases.dat"
 printf '[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\n' >"$W/game/dat/vexlet.ini"
 "$GAME" --data-dir "$W/game" >"$W/game.log" 2>&1 &
 G=$!
-for _ in $(seq 100); do grep -q "Press Enter" "$W/speech.txt" && break; sleep 0.1; done
+for _ in $(seq 300); do grep -q "Press Enter" "$W/speech.txt" && break; sleep 0.1; done
 k() {
     echo "### $1" >>"$W/speech.txt"
     xdotool key "$1"
     sleep "${2:-0.7}"
 }
+# Waits until the screen reader has said TEXT (at least COUNT times), so that the next key does
+# not cut a slow sentence short; a busy or instrumented build speaks late, never not at all.
+heard() {
+    for _ in $(seq 200); do
+        [ "$(grep -c -- "$1" "$W/speech.txt")" -ge "${2:-1}" ] && return 0
+        sleep 0.1
+    done
+}
 k Return 1.5
+heard "New phrase"
 k Right
 k Left
 k q
@@ -24,11 +33,15 @@ k Down
 k F2
 k equal
 for l in b i g c a t; do k "$l"; done
+heard "for the next phrase"
 k Return 1.5
+heard "New phrase" 2
 # The clock of the next phrase runs down to the one-minute warning.
 for _ in $(seq 75); do grep -q "minute left" "$W/speech.txt" && break; sleep 1; done
 k F3
+heard "seconds left"
 k Escape 1.5
+heard "Round over"
 kill "$G"
 wait "$G" 2>/dev/null
 exit 0
