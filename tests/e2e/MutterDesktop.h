@@ -55,23 +55,11 @@ public:
         socket_ = socket;
     }
 
-    ~Desktop() {
-        for (QProcess* p : {&mutter_, &bus_}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-            p->waitForFinished(3000);
-        }
-    }
+    ~Desktop() { weston::StopProcesses({&mutter_, &bus_}); }
 
     const QString& Socket() const { return socket_; }
     QString RuntimeDir() const { return runtime_.path(); }
-    QString Log() const {
-        QFile log(runtime_.filePath(QStringLiteral("mutter.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
+    QString Log() const { return weston::ReadLog(runtime_, QStringLiteral("mutter.log")); }
 
 private:
     QTemporaryDir runtime_;

@@ -14,12 +14,30 @@
 
 #include <csignal>
 #include <functional>
+#include <initializer_list>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace weston {
 
 constexpr int WaitMs = 20000;
+
+// Ends a desktop's servers, politely first, in the order given.
+inline void StopProcesses(std::initializer_list<QProcess*> processes) {
+    for (QProcess* p : processes) {
+        if (p->state() == QProcess::NotRunning)
+            continue;
+        p->terminate();
+        if (!p->waitForFinished(5000))
+            p->kill();
+        p->waitForFinished(3000);
+    }
+}
+
+inline QString ReadLog(const QTemporaryDir& dir, const QString& name) {
+    QFile log(dir.filePath(name));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
 
 class Desktop {
 public:
@@ -70,23 +88,11 @@ public:
         socket_ = socket;
     }
 
-    ~Desktop() {
-        for (QProcess* p : {&weston_, &xvfb_}) {
-            if (p->state() == QProcess::NotRunning)
-                continue;
-            p->terminate();
-            if (!p->waitForFinished(5000))
-                p->kill();
-            p->waitForFinished(3000);
-        }
-    }
+    ~Desktop() { StopProcesses({&weston_, &xvfb_}); }
 
     const QString& Socket() const { return socket_; }
     QString RuntimeDir() const { return runtime_.path(); }
-    QString Log() const {
-        QFile log(runtime_.filePath(QStringLiteral("weston.log")));
-        return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
-    }
+    QString Log() const { return ReadLog(runtime_, QStringLiteral("weston.log")); }
 
     // xdotool on the X server Weston draws into; true when it ran.
     bool Tool(const QStringList& arguments) const {
