@@ -146,16 +146,17 @@ void TTileBG::paintEvent(QPaintEvent* event) {
 
 void TTileBG::PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area,
                                const QPixmap& tile) {
-    // The tile in whole blocks, laid edge to edge in device pixels from the device origin.
-    const QPixmap blocks = tile.scaled(tile.width() * grid.BlockX(), tile.height() * grid.BlockY(),
-                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QRect target = grid.DeviceRect(area);
-    const QPoint phase = target.topLeft() - grid.DeviceOrigin();
+    // The tile scaled smoothly as a repeating pattern from the client origin: the filter wraps
+    // round the tile's edges, so the joins show no seam, and the tiles lie where they lie in
+    // logical pixels, under the pictures composed over them.
+    QBrush pattern(tile);
+    pattern.setTransform(
+        QTransform::fromScale(grid.ScaleX(), grid.ScaleY()) *
+        QTransform::fromTranslate(grid.DeviceOrigin().x(), grid.DeviceOrigin().y()));
     painter.save();
     grid.UseDevicePixels(painter);
-    painter.drawTiledPixmap(
-        target, blocks,
-        QPoint(FloorMod(phase.x(), blocks.width()), FloorMod(phase.y(), blocks.height())));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.fillRect(grid.DeviceRect(area), pattern);
     painter.restore();
 }
 

@@ -176,6 +176,8 @@ const QByteArray TimedIni = "[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nScores=1234\
 class MainWindowDrawingTest : public QObject {
     Q_OBJECT
 private slots:
+    void PicturesFillTheirSlotsAtScaleFactors_data();
+    void PicturesFillTheirSlotsAtScaleFactors();
     void CellColours_data();
     void CellColours();
     void ChangedCellRepaintsOnlyItsRectangle();
@@ -579,6 +581,53 @@ void MainWindowDrawingTest::GridLinesUnbrokenAtScaleFactors() {
                                              .arg(y)));
                 }
         }
+}
+
+void MainWindowDrawingTest::PicturesFillTheirSlotsAtScaleFactors_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+}
+
+void MainWindowDrawingTest::PicturesFillTheirSlotsAtScaleFactors() {
+    // Every picture covers exactly the device pixels its logical place rounds to: no gap round
+    // it, nothing spilled, and a button's picture is its click area (the widget's rectangle).
+    QFETCH(qreal, ratio);
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    QImage shot(qCeil(window.width() * ratio), qCeil(window.height() * ratio),
+                QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::black);
+    window.render(&shot);
+    shot.setDevicePixelRatio(1);
+
+    auto edge = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    auto filled = [&](const QRect& logical) {
+        return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+                     QPoint(edge(logical.left() + logical.width()) - 1,
+                            edge(logical.top() + logical.height()) - 1));
+    };
+    auto check = [&](const QString& what, const QRect& logical, const QColor& ink) {
+        const QRect box = filled(logical);
+        for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
+            for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                if ((shot.pixelColor(x, y) == ink) != box.contains(x, y))
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1 at device (%2,%3)").arg(what).arg(x).arg(y)));
+            }
+    };
+    const BoardLayout& layout = window.Layout();
+    check(QStringLiteral("title"), QRect(layout.TitlePos, QSize(300, 50)), Shown(TitleInk));
+    for (TKelButton* button : {window.cmdStartRound, window.cmdSkipPhrase, window.cmdOptions,
+                               window.cmdExitRound, window.cmdUseHint, window.cmdHelp}) {
+        QCOMPARE(button->size(), QSize(156, 28));
+        const QPoint centre = filled(button->geometry()).center();
+        check(button->objectName(), button->geometry(), shot.pixelColor(centre));
+    }
 }
 
 QTEST_MAIN(MainWindowDrawingTest)
