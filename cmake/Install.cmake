@@ -9,8 +9,9 @@ if(VEXLET_INSTALL_BINDIR MATCHES "/")
     message(FATAL_ERROR "VEXLET_INSTALL_BINDIR must be one folder, so that ../share/vexlet is found")
 endif()
 set(VEXLET_INSTALL_SHAREDIR share/vexlet)
-# Must stay ../lib/vexlet from the executable's folder: the game looks for its modules there.
-set(VEXLET_INSTALL_MODULEDIR lib/vexlet)
+# Must stay ../lib/games/vexlet from the executable's folder: the game looks for its modules there.
+# A private folder two levels below lib/, off the linker's path, so the package runs no ldconfig.
+set(VEXLET_INSTALL_MODULEDIR lib/games/vexlet)
 
 install(TARGETS vexlet RUNTIME DESTINATION ${VEXLET_INSTALL_BINDIR} COMPONENT game)
 # The bell's sound module is architecture-dependent, so it lives in the private library folder.

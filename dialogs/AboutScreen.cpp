@@ -1,7 +1,9 @@
 #include "AboutScreen.h"
 
 #include "DialogLook.h"
+#include "FixedDialogSize.h"
 #include "KelHTMLHelp.h"
+#include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 
 #include <QApplication>
@@ -19,7 +21,17 @@
 #include <QTimer>
 #include <QUrl>
 
-const QString MakerWebAddress = QStringLiteral("www.kelsoftware.example");
+const QString MakerWebAddress = QStringLiteral("https://tovingames.com/vexlet/");
+
+QString ShownWebAddress(const QString& address) {
+    QString shown = address;
+    for (const QLatin1String scheme : {QLatin1String("https://"), QLatin1String("http://")})
+        if (shown.startsWith(scheme, Qt::CaseInsensitive))
+            shown.remove(0, scheme.size());
+    while (shown.endsWith(QLatin1Char('/')))
+        shown.chop(1);
+    return shown;
+}
 
 const std::array<QString, 4> TDlgAbout::HomeLines = {
     QStringLiteral("New phrasebooks to download, free of charge"),
@@ -99,7 +111,7 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
     if (parent)
         setWindowIcon(parent->windowIcon());
     setFont(ArialFont(12));
-    setFixedSize(427, 278);
+    FixedDialogSize::Hold(this, QSize(427, 278));
     setMouseTracking(true);
     CreateControls();
 
@@ -138,7 +150,7 @@ void TDlgAbout::CreateControls() {
     lblVersion = Place(Label(QStringLiteral("3.7"), this, ArialFont(11)), "lblVersion", 288, 67);
     lblVersion->setAccessibleName(QStringLiteral("Version"));
 
-    Label2 = Place(Label(QStringLiteral("Visit KEL! Software on the web at"), this,
+    Label2 = Place(Label(QStringLiteral("Visit Tovin Games on the web at"), this,
                          ArialFont(16, true), Qt::AlignCenter),
                    "Label2", 42, 99, 342, 19);
     SetTextColour(Label2, Qt::red);
@@ -153,16 +165,17 @@ void TDlgAbout::CreateControls() {
                    "Label8", 338, 126, 64, 30);
     Label8->setWordWrap(true);
 
-    lblURL = Place(Label(services_.WebAddress, this, ArialFont(16, true), Qt::AlignCenter),
-                   "lblURL", 101, 132, 224, 19);
+    lblURL = Place(
+        Label(ShownWebAddress(services_.WebAddress), this, ArialFont(16, true), Qt::AlignCenter),
+        "lblURL", 101, 132, 224, 19);
     lblURL->setCursor(Qt::PointingHandCursor);
-    lblURL->setAccessibleName(QStringLiteral("Web address ") + services_.WebAddress);
+    lblURL->setAccessibleName(QStringLiteral("Web address ") + lblURL->text());
     lblURL->setFocusPolicy(Qt::TabFocus); // so the link can be followed from the keyboard too
 
     lblHomeOf = Place(Label(QString(), this, ArialFont(16, true), Qt::AlignCenter), "lblHomeOf", 16,
                       172, 397, 19);
     lblCredit =
-        Place(Label(QStringLiteral("Made by KEL! Software"), this, ArialFont(11), Qt::AlignCenter),
+        Place(Label(QStringLiteral("Made by Tovin Games"), this, ArialFont(11), Qt::AlignCenter),
               "lblCredit", 156, 204);
     lblNotice = Place(Label(QStringLiteral("Vexlet comes without warranty of any kind. "
                                            "Have fun!"),
@@ -219,20 +232,29 @@ void TDlgAbout::NextHomeLine() {
 }
 
 void TDlgAbout::lblURLClick() {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    // The cursor comes back whatever the desktop makes of the address.
-    struct RestoreCursor {
-        ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
-    } restore;
-    const QUrl url = QUrl::fromUserInput(lblURL->text());
-    try {
-        if (services_.OpenUrl)
-            services_.OpenUrl(url);
-        else
-            QDesktopServices::openUrl(url);
-    } catch (...) {
-        // Nothing is reported when the address cannot be opened.
+    const QString address = services_.WebAddress.contains(QStringLiteral("://"))
+                                ? services_.WebAddress
+                                : QStringLiteral("https://") + services_.WebAddress;
+    bool opened = false;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        // The cursor comes back whatever the desktop makes of the address.
+        struct RestoreCursor {
+            ~RestoreCursor() { QGuiApplication::restoreOverrideCursor(); }
+        } restore;
+        const QUrl url(address);
+        try {
+            opened = services_.OpenUrl ? services_.OpenUrl(url) : QDesktopServices::openUrl(url);
+        } catch (...) {
+            opened = false;
+        }
     }
+    // No browser is set up on this desktop: the player can still type the address.
+    if (!opened && services_.Dialogs)
+        services_.Dialogs->Message(
+            this, Prompts::Kind::Information,
+            QStringLiteral("No web browser is set up to open the address. Vexlet's page is at %1")
+                .arg(address));
 }
 
 void TDlgAbout::chkShowScreenClick() {
@@ -293,5 +315,7 @@ void TDlgAbout::showEvent(QShowEvent* event) {
 
 void ShowAbout(QWidget* parent, const AboutServices& services) {
     TDlgAbout dialog(services, parent);
+    // Blocks only the window it was opened over, so the help window stays usable beside it.
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.exec();
 }

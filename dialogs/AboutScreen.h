@@ -14,6 +14,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QUrl;
+class Prompts;
 class RandomSource;
 class THTMLHelp;
 
@@ -23,13 +24,18 @@ struct AboutServices {
     QString EmblemFile;         // the program's emblem picture
     QString WebAddress;         // the maker's web address the link shows and opens
     THTMLHelp* Help = nullptr;
+    Prompts* Dialogs = nullptr;     // tells the address when no browser opens it
     RandomSource* Random = nullptr; // none: a generator seeded from the clock
     // Opens the address; none: the desktop's default handler.
     std::function<bool(const QUrl&)> OpenUrl = {};
 };
 
-// The maker's web address the game ships with.
+// The maker's web address the game ships with: the game's page on the maker's site, the same the
+// package and the software centres name.
 extern const QString MakerWebAddress;
+
+// The address as the link shows it: without "https://" and the closing "/".
+QString ShownWebAddress(const QString& address);
 
 // The About screen: name, version, the maker's link and a promotional line that changes every
 // four seconds. It doubles as the start-up splash.

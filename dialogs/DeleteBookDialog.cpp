@@ -1,6 +1,7 @@
 #include "DeleteBookDialog.h"
 
 #include "DialogLook.h"
+#include "FixedDialogSize.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -19,7 +20,7 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
                           Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
     setWindowTitle(QStringLiteral("Delete Phrasebook?"));
-    setFixedSize(356, 163);
+    FixedDialogSize::Hold(this, QSize(356, 163));
 
     Bevel1 = new QFrame(this);
     Bevel1->setFrameShape(QFrame::Box);

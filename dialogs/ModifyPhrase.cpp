@@ -2,6 +2,7 @@
 
 #include "BookNames.h"
 #include "DialogLook.h"
+#include "FixedDialogSize.h"
 #include "PhraseEditorRules.h"
 
 #include <QLineEdit>
@@ -18,7 +19,7 @@ TDlgEdPhrase::TDlgEdPhrase(const QString& phrase, THTMLHelp* help, QWidget* pare
                           Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
     setWindowTitle(QStringLiteral("Modify Phrase"));
-    setFixedSize(425, 91);
+    FixedDialogSize::Hold(this, QSize(425, 91));
 
     cmdOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
                             this);

@@ -2,6 +2,7 @@
 
 #include "BooksManager.h"
 #include "DialogLook.h"
+#include "FixedDialogSize.h"
 #include "FontPreview.h"
 #include "KelHTMLHelp.h"
 #include "OptionsFrame.h"
@@ -59,7 +60,7 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
     QFont dialogFont(QStringLiteral("Arial"));
     dialogFont.setPixelSize(12);
     setFont(dialogFont);
-    setFixedSize(394, 410);
+    FixedDialogSize::Hold(this, QSize(394, 410));
     CreateControls();
 
     for (QWidget* control : std::initializer_list<QWidget*>{
@@ -249,6 +250,8 @@ void TDlgOptions::ShowBookList() {
 int ShowOptions(QWidget* parent, bool inRound, OptionsValues& values,
                 const OptionsServices& services) {
     TDlgOptions dialog(inRound, values, services, parent);
+    // Blocks only the window it was opened over, so the help window stays usable beside it.
+    dialog.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     dialog.exec();
     return dialog.Result(values);
 }

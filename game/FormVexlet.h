@@ -2,6 +2,7 @@
 
 #include "AccessibleSceneSource.h"
 #include "BoardLayout.h"
+#include "FixedWindowSize.h"
 #include "GameServices.h"
 #include "Puzzle.h"
 #include "RecordTable.h"
@@ -15,6 +16,7 @@
 #include <optional>
 
 class AfterFirstPaint;
+class CapsLockWatch;
 class IniFile;
 struct OptionsValues;
 class PhraseBookCatalogue;
@@ -247,6 +249,8 @@ private:
     bool created_ = false;
     bool shownOnce_ = false;
     std::unique_ptr<AfterFirstPaint> splashAfterPaint_;
+    FixedWindowSize sizeHold_{*this};
+    CapsLockWatch* capsLock_ = nullptr; // a child of the window
     Qt::WindowStates rememberedState_ = Qt::WindowMinimized;
     QSize laidOutClientSize_;      // the client size the last layout was made for
     bool restorePending_ = false;  // restored from maximized, the normal size not yet back

@@ -3,6 +3,7 @@
 
 #include "AccessibleNotify.h"
 #include "AfterFirstPaint.h"
+#include "CapsLockState.h"
 #include "Clock.h"
 #include "CrispPictureLabel.h"
 #include "CursorPicture.h"
@@ -50,6 +51,7 @@ TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
         move(screen->geometry().center() - QPoint(572 / 2, 410 / 2));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    capsLock_ = new CapsLockWatch(services_.CapsLockOn, CapsLockAskable(), this);
     CreateControls();
     try {
         FormCreate();

@@ -1,6 +1,7 @@
 // Where everything of the main window stands, and the window's own size and place.
 #include "FormVexlet.h"
 
+#include "CapsLockState.h"
 #include "Clock.h"
 #include "KelButton.h"
 #include "RV8Lib.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const QSize FixedSizeSlack(1, 1);
 constexpr int RestoreWaitMs = 300;
 
 void PlaceClock(TLEDClock* clock, const QPoint& at, bool visible) {
@@ -120,8 +120,8 @@ void TFormVexlet::LayoutWindow(bool placeAnew) {
     if (placement.SetBounds) {
         const QSize frameExtra = frameGeometry().size() - size();
         FixClientSize(placement.Bounds.size() - frameExtra);
-        move(placement.Bounds.topLeft());
-    } else if (!in.Maximized && maximumSize() != minimumSize() + FixedSizeSlack) {
+        sizeHold_.Place(placement.Bounds.topLeft());
+    } else if (!in.Maximized && !sizeHold_.Holding()) {
         FixClientSize(size()); // back from maximized at the size it already has
     }
     laidOutClientSize_ = size();
@@ -133,7 +133,7 @@ void TFormVexlet::PlaceCursor() {
 }
 
 void TFormVexlet::UpdateVersionLabel() {
-    const bool capsLock = services_.CapsLockOn && services_.CapsLockOn();
+    const bool capsLock = capsLock_ && capsLock_->On();
     const bool wanted = BoardLayout::VersionLabelVisible(isMaximized(), capsLock);
     // Asked of the label itself: it counts as not visible while the window is hidden.
     if (wanted == lblVersion->isHidden()) {
@@ -144,18 +144,11 @@ void TFormVexlet::UpdateVersionLabel() {
 }
 
 void TFormVexlet::FixClientSize(const QSize& client) {
-    // A fixed border while normal. Window managers refuse to maximize a window whose smallest
-    // and largest sizes are equal, so the largest is one pixel more: a size the layout accepts
-    // as matching anyway.
-    setMinimumSize(client);
-    setMaximumSize(client + FixedSizeSlack);
-    resize(client);
+    sizeHold_.Hold(client); // a fixed border while normal
 }
 
 void TFormVexlet::ApplyMaximizedConstraints() {
-    // Fixed size while normal; a maximized window takes whatever the screen gives it.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    sizeHold_.Release(); // a maximized window takes whatever the screen gives it
 }
 
 void TFormVexlet::changeEvent(QEvent* event) {
@@ -212,6 +205,8 @@ void TFormVexlet::FormResize() {
         // The size that goes with a new state came after it (or the screen changed).
         restorePending_ = false;
         LayoutWindow();
+    } else if (!restorePending_) {
+        sizeHold_.KeepHeld();
     }
     if (!isMinimized())
         PlaceCursor();

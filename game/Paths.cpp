@@ -38,7 +38,7 @@ QString ShippedFilesFolder(const QString& executableFolder) {
 }
 
 QString ModulesFolder(const QString& executableFolder) {
-    return BuildTreeOrInstalled(executableFolder, QStringLiteral("../lib/vexlet"));
+    return BuildTreeOrInstalled(executableFolder, QStringLiteral("../lib/games/vexlet"));
 }
 
 PathSources PathSources::FromProcess(const QStringList& arguments,

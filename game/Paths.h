@@ -30,8 +30,9 @@ struct PathSources {
 // install by the file-system hierarchy puts them in ../share/vexlet instead (/usr/games/vexlet
 // reads /usr/share/vexlet). The executable's own folder wins when it holds the image library.
 QString ShippedFilesFolder(const QString& executableFolder);
-// Folder of the game's loadable modules: beside the executable in the build tree, ../lib/vexlet
-// once installed (they are architecture-dependent, so they cannot sit with the shared files).
+// Folder of the game's loadable modules: beside the executable in the build tree,
+// ../lib/games/vexlet once installed (they are architecture-dependent, so they cannot sit with
+// the shared files).
 QString ModulesFolder(const QString& executableFolder);
 
 // Computes the folders. Throws KelException when there is no data home at all.

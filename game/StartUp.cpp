@@ -154,6 +154,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     about.EmblemFile = paths.ProgramFolder + QStringLiteral("vexlet.png");
     about.WebAddress = MakerWebAddress;
     about.Help = help.get();
+    about.Dialogs = &prompts;
     services.ShowAbout = [&about, reporting](QWidget* owner) {
         if (reporting)
             ReportLine(QStringLiteral("about shown"));

@@ -1,8 +1,19 @@
 #include "KelHTMLHelp.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeySequence>
+#include <QScreen>
+#include <QShortcut>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
+
+#include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -14,6 +25,33 @@ QString TrimBlanksAndControls(const QString& s) {
     while (last > first && s.at(last - 1).unicode() <= 32)
         --last;
     return s.mid(first, last - first);
+}
+
+// The help window tells its launcher when the player closes it.
+class HelpBrowser final : public QTextBrowser {
+public:
+    explicit HelpBrowser(std::function<void()> onClosed) : onClosed_(std::move(onClosed)) {
+        auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        esc->setContext(Qt::WindowShortcut);
+        connect(esc, &QShortcut::activated, this, &QWidget::close);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QTextBrowser::closeEvent(event);
+        if (event->isAccepted() && onClosed_)
+            onClosed_();
+    }
+
+private:
+    std::function<void()> onClosed_;
+};
+
+QMargins FrameOf(const QWidget* window) {
+    const QRect outer = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
 }
 
 } // namespace
@@ -42,12 +80,27 @@ bool THTMLHelp::HelpCommand(std::uint16_t command, std::int32_t data) {
     }
 }
 
+QRect THTMLHelp::FitToScreen(QRect wanted, const QRect& available, const QMargins& frame) {
+    const QRect room = available.marginsRemoved(frame);
+    if (room.isEmpty())
+        return wanted;
+    wanted.setSize(wanted.size().boundedTo(room.size()));
+    wanted.moveLeft(std::clamp(wanted.left(), room.left(), room.right() + 1 - wanted.width()));
+    wanted.moveTop(std::clamp(wanted.top(), room.top(), room.bottom() + 1 - wanted.height()));
+    return wanted;
+}
+
 bool THTMLHelp::OpenTopic(std::int32_t context) {
+    QWidget* asking = QApplication::activeWindow();
     if (!window_) {
-        window_ = new QTextBrowser();
+        window_ = new HelpBrowser([this] { GiveKeyboardBack(); });
         window_->setWindowTitle(QStringLiteral("Vexlet Help"));
         window_->setOpenExternalLinks(true);
-        window_->resize(640, 560);
+        window_->resize(PreferredSize);
+    }
+    if (asking && asking != window_) {
+        askedFrom_ = asking;
+        askedFocus_ = asking->focusWidget();
     }
     const QFileInfo file(helpFile_);
     if (file.isFile() && file.isReadable()) {
@@ -62,13 +115,56 @@ bool THTMLHelp::OpenTopic(std::int32_t context) {
         window_->setPlainText(
             QStringLiteral("The help file \"%1\" could not be opened.").arg(helpFile_));
     }
+    if (!window_->isVisible()) {
+        // The whole window, frame included, on the work area of the screen the player is
+        // looking at; the first time beside the window that asked, so it stays in sight.
+        const QWidget* near = askedFrom_ ? askedFrom_.data() : nullptr;
+        const QScreen* screen =
+            near && near->screen() ? near->screen() : QGuiApplication::primaryScreen();
+        const bool shownBefore = window_->testAttribute(Qt::WA_WState_Created);
+        const QMargins frame = shownBefore ? FrameOf(window_) : near ? FrameOf(near) : QMargins();
+        QRect wanted = window_->geometry();
+        if (!shownBefore) {
+            wanted.setSize(PreferredSize);
+            if (near) {
+                const QRect beside = near->frameGeometry();
+                wanted.moveTopLeft({beside.right() + 1 + frame.left(), beside.top() + frame.top()});
+                if (screen && wanted.right() + frame.right() > screen->availableGeometry().right())
+                    wanted.moveRight(beside.left() - 1 - frame.right());
+            } else if (screen) {
+                wanted.moveCenter(screen->availableGeometry().center());
+            }
+        }
+        if (screen)
+            wanted = FitToScreen(wanted, screen->availableGeometry(), frame);
+        window_->setGeometry(wanted);
+    }
     window_->show();
     window_->raise();
     window_->activateWindow();
     return true;
 }
 
+void THTMLHelp::GiveKeyboardBack() {
+    QPointer<QWidget> window = std::exchange(askedFrom_, nullptr);
+    QPointer<QWidget> focus = std::exchange(askedFocus_, nullptr);
+    if (!window)
+        return;
+    // Once the help window is gone: the window manager hands the focus on when it unmaps the
+    // window, and may hand it to a window a dialog blocks.
+    QTimer::singleShot(0, window, [window, focus] {
+        if (!window || !window->isVisible())
+            return;
+        window->raise();
+        window->activateWindow();
+        if (focus && focus->window() == window)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    });
+}
+
 void THTMLHelp::CloseAll() {
+    askedFrom_ = nullptr;
+    askedFocus_ = nullptr;
     if (window_)
         window_->close();
 }

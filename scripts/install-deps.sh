@@ -1,11 +1,11 @@
 #!/bin/sh
 # Installs the Debian 12 packages Vexlet needs to build, run and test; does nothing when all are present.
-# --test adds what the tests use (the desktop validators among them); --package adds what
+# --test adds what the tests use (the desktop validators, openbox and Weston among them); --package adds what
 # "cpack -G DEB" and lintian need.
 set -e
-PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev libfontconfig-dev libpng-dev xvfb xauth librsvg2-bin gzip"
+PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev libfontconfig-dev libpng-dev qt6-wayland xvfb xauth librsvg2-bin gzip"
 if [ "$1" = "--test" ]; then
-    PACKAGES="$PACKAGES imagemagick desktop-file-utils appstream openbox xdotool x11-utils util-linux"
+    PACKAGES="$PACKAGES imagemagick desktop-file-utils appstream openbox xdotool x11-utils util-linux weston"
 fi
 if [ "$1" = "--package" ]; then
     PACKAGES="$PACKAGES dpkg-dev file lintian"

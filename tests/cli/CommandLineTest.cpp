@@ -186,7 +186,7 @@ void CommandLineTest::emptyDataDirMeansTheDefaultFolderAndAQuietStart() {
     // Only the game's own report lines: no toolkit chatter such as a missing audio device.
     for (const QByteArray& line : err.split('\n'))
         QVERIFY2(line.isEmpty() || line.startsWith("shown:") || line.startsWith("settings") ||
-                     line == "about shown",
+                     line == "splash setting written" || line == "about shown",
                  line.constData());
 }
 

@@ -1,6 +1,7 @@
 // The About screen on the offscreen screen: where its parts stand, the promotional line and its
 // colours, the link's highlight and opening, the start-up check box, and its keys.
 #include "AboutScreen.h"
+#include "FakePrompts.h"
 #include "HelpFixture.h"
 #include "platform/RandomSource.h"
 
@@ -31,20 +32,23 @@ struct AboutSeams {
     bool showSplash = true;
     ScriptedRandom random;
     HelpFixture help;
+    FakePrompts prompts;
+    bool browserOpens = false;
     QList<QUrl> opened;
     std::optional<Qt::CursorShape> cursorWhileOpening;
     AboutServices services;
 
     AboutSeams() {
         services.ShowSplash = &showSplash;
-        services.WebAddress = QStringLiteral("www.kelsoftware.example");
+        services.WebAddress = MakerWebAddress;
         services.Help = &help.help;
+        services.Dialogs = &prompts;
         services.Random = &random;
         services.OpenUrl = [this](const QUrl& url) {
             opened.append(url);
             if (const QCursor* cursor = QGuiApplication::overrideCursor())
                 cursorWhileOpening = cursor->shape();
-            return false; // the desktop could not open it: nothing is reported
+            return browserOpens;
         };
     }
 };
@@ -68,7 +72,9 @@ private slots:
     void promotionalLinesCycleInTheHomeColours();
     void linkHighlightFollowsThePointer_data();
     void linkHighlightFollowsThePointer();
+    void clickingTheLinkOpensItUnderABusyCursor_data();
     void clickingTheLinkOpensItUnderABusyCursor();
+    void makerAgreesWithThePackage();
     void checkBoxSetsTheChoiceAtOnce();
     void enterClosesEscDoesNotF1OpensItsTopic();
 };
@@ -123,7 +129,7 @@ void AboutScreenTest::opensWithItsCaptionVersionAndChoice() {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vexlet: About"));
     QCOMPARE(dialog.lblVersion->text(), QStringLiteral("3.7"));
     QCOMPARE(dialog.ProductName->text(), QStringLiteral("Vexlet"));
-    QCOMPARE(dialog.lblURL->text(), QStringLiteral("www.kelsoftware.example"));
+    QCOMPARE(dialog.lblURL->text(), QStringLiteral("tovingames.com/vexlet"));
     QCOMPARE(dialog.chkShowScreen->isChecked(), showSplash);
     QVERIFY(!dialog.LinkHighlighted());
 }
@@ -202,14 +208,43 @@ void AboutScreenTest::linkHighlightFollowsThePointer() {
              highlighted ? QColor(0, 0, 255) : QColor(0, 0, 0));
 }
 
+void AboutScreenTest::clickingTheLinkOpensItUnderABusyCursor_data() {
+    QTest::addColumn<bool>("browserOpens");
+    QTest::newRow("a browser opens it") << true;
+    QTest::newRow("no browser is set up") << false;
+}
+
 void AboutScreenTest::clickingTheLinkOpensItUnderABusyCursor() {
+    QFETCH(bool, browserOpens);
     AboutSeams seams;
+    seams.browserOpens = browserOpens;
     TDlgAbout dialog(seams.services);
     QTest::mouseClick(dialog.lblURL, Qt::LeftButton);
-    QCOMPARE(seams.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.kelsoftware.example"))});
+    QCOMPARE(seams.opened, QList<QUrl>{QUrl(QStringLiteral("https://tovingames.com/vexlet/"))});
     QCOMPARE(seams.cursorWhileOpening, std::optional<Qt::CursorShape>(Qt::WaitCursor));
     QVERIFY(QGuiApplication::overrideCursor() == nullptr); // back to normal, though it failed
     QCOMPARE(dialog.lblURL->cursor().shape(), Qt::PointingHandCursor);
+    // Without a browser the player is told where to go.
+    QCOMPARE(seams.prompts.shown.size(), browserOpens ? 0 : 1);
+    if (!browserOpens)
+        QVERIFY(
+            seams.prompts.shown[0].text.contains(QStringLiteral("https://tovingames.com/vexlet/")));
+}
+
+void AboutScreenTest::makerAgreesWithThePackage() {
+    // The address is the game's page the metainfo names; the lines name the same maker.
+    QFile metainfo(qEnvironmentVariable("VEXLET_SOURCE_DIR") +
+                   QStringLiteral("/packaging/com.tovingames.Vexlet.metainfo.xml"));
+    QVERIFY(metainfo.open(QIODevice::ReadOnly));
+    const QByteArray xml = metainfo.readAll();
+    QVERIFY(xml.contains("<url type=\"homepage\">" + MakerWebAddress.toUtf8() + "</url>"));
+    QVERIFY(xml.contains("<developer_name>Tovin Games</developer_name>"));
+    AboutSeams seams;
+    TDlgAbout dialog(seams.services);
+    QVERIFY(dialog.Label2->text().contains(QStringLiteral("Tovin Games")));
+    QVERIFY(dialog.lblCredit->text().contains(QStringLiteral("Tovin Games")));
+    QVERIFY(dialog.lblURL->fontMetrics().horizontalAdvance(dialog.lblURL->text()) <=
+            dialog.lblURL->width());
 }
 
 void AboutScreenTest::checkBoxSetsTheChoiceAtOnce() {

@@ -17,12 +17,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 DESTDIR="$root/dest" cmake --install "$build" --prefix /usr --component game >/dev/null
 usr="$root/dest/usr"
 
-for f in games/vexlet lib/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 share/vexlet/vexlet@2x.rv8 share/vexlet/vexlet@3x.rv8 share/vexlet/Vexlet.html \
+for f in games/vexlet lib/games/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 share/vexlet/vexlet@2x.rv8 share/vexlet/vexlet@3x.rv8 share/vexlet/Vexlet.html \
          share/vexlet/wav/ding2.wav share/vexlet/dat/phrases.dat share/vexlet/cursor.png \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/man/man6/vexlet.6.gz \
          share/doc/vexlet/copyright share/doc/vexlet/changelog.gz; do
     [ -f "$usr/$f" ] || fail "$f is not installed"
+done
+# The private module stays off the linker's path (lib/ and one level below), so the package
+# needs no ldconfig call.
+for f in $(find "$usr/lib" -name '*.so*'); do
+    case "${f#$usr/}" in lib/*/*/*) ;; *) fail "${f#$usr/} is on the linker's path" ;; esac
 done
 for size in 16 24 32 48 64 128 256 512; do
     icon="$usr/share/icons/hicolor/${size}x${size}/apps/$id.png"

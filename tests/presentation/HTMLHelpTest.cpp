@@ -33,6 +33,8 @@ private slots:
     void OpensEachTopic();
     void MissingFileStillAnswers();
     void DestroyClosesWindow();
+    void FitsTheScreensWorkArea_data();
+    void FitsTheScreensWorkArea();
 };
 
 void HTMLHelpTest::TrimsThePath() {
@@ -94,6 +96,37 @@ void HTMLHelpTest::DestroyClosesWindow() {
         QVERIFY(window);
     }
     QVERIFY(window.isNull());
+}
+
+void HTMLHelpTest::FitsTheScreensWorkArea_data() {
+    QTest::addColumn<QRect>("wanted");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("fitted");
+    const QRect preferred(QPoint(0, 0), THTMLHelp::PreferredSize);
+    // Frame of 4 pixels with a 24-pixel title bar throughout.
+    QTest::newRow("room to spare: left where it is")
+        << preferred.translated(100, 100) << QRect(0, 0, 1280, 1024)
+        << preferred.translated(100, 100);
+    QTest::newRow("800 pixels high at 150 %: shorter, frame on the work area")
+        << preferred.translated(300, 200) << QRect(0, 0, 853, 533) << QRect(209, 24, 640, 505);
+    QTest::newRow("past the right and bottom edges: moved back")
+        << preferred.translated(900, 600) << QRect(0, 0, 1280, 800)
+        << preferred.translated(636, 236);
+    QTest::newRow("past the top-left of a second screen")
+        << preferred.translated(1200, -50) << QRect(1280, 0, 1024, 768)
+        << preferred.translated(1284, 24);
+    QTest::newRow("a panel at the top")
+        << preferred.translated(10, 0) << QRect(0, 32, 1024, 736) << preferred.translated(10, 56);
+}
+
+void HTMLHelpTest::FitsTheScreensWorkArea() {
+    QFETCH(QRect, wanted);
+    QFETCH(QRect, available);
+    QFETCH(QRect, fitted);
+    const QMargins frame(4, 24, 4, 4);
+    const QRect result = THTMLHelp::FitToScreen(wanted, available, frame);
+    QCOMPARE(result, fitted);
+    QVERIFY(available.contains(result.marginsAdded(frame)));
 }
 
 QTEST_MAIN(HTMLHelpTest)
