@@ -21,6 +21,7 @@ class IniFile;
 struct OptionsValues;
 class PhraseBookCatalogue;
 class PhraseLoader;
+class PictureLibraryChoice;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -189,6 +190,8 @@ private:
 
     // Painting.
     void PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip);
+    // Gives the pictures the library that fits the screen the window is on now.
+    void FitPicturesToScreen();
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
@@ -205,6 +208,8 @@ private:
 
     // The library outlives everything that draws from it (declared first, destroyed last).
     std::unique_ptr<TRV8Library> ImageLibrary;
+    std::unique_ptr<PictureLibraryChoice> pictureLibraries_;
+    int pictureScale_ = 1; // of the library the buttons draw from
     std::unique_ptr<IniFile> SettingsFile;
     std::unique_ptr<PhraseBookCatalogue> BookCatalogue;
     std::unique_ptr<PhraseLoader> phraseLoader_;

@@ -12,6 +12,7 @@
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
+#include "PictureLibraryChoice.h"
 #include "PreparedAtStart.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
@@ -167,6 +168,7 @@ void TFormVexlet::FormCreate() {
         ImageLibrary = std::make_unique<TRV8Library>();
         ImageLibrary->LoadLibraryFile(libraryFile.toStdString(), true);
     }
+    pictureLibraries_ = std::make_unique<PictureLibraryChoice>(*ImageLibrary, libraryFile);
     TTileBG::SetGlobalImageLibrary(ImageLibrary.get());
     TKelButton::SetGlobalImageLibrary(ImageLibrary.get());
     TRV8Font::RegisterGameFontMetrics();
@@ -303,6 +305,7 @@ void TFormVexlet::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    FitPicturesToScreen(); // before the first paint, on the screen the window opened on
     Report(QStringLiteral("shown: ") + windowTitle());
     // The splash shows once the window itself is painted: building it sooner would hold back
     // the first window the player sees.
@@ -359,6 +362,7 @@ void TFormVexlet::FormDestroy() {
     phraseLoader_.reset();
     BookCatalogue.reset();
     SettingsFile.reset();
+    pictureLibraries_.reset();
     ImageLibrary.reset(); // clears the references the buttons and background hold
 }
 

@@ -6,6 +6,7 @@
 #include "CellPainting.h"
 #include "Clock.h"
 #include "KelButton.h"
+#include "PictureLibraryChoice.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
 #include "RV8PainterDevice.h"
@@ -44,9 +45,24 @@ void TFormVexlet::DropLabelImages() {
     }
 }
 
+void TFormVexlet::FitPicturesToScreen() {
+    if (!pictureLibraries_)
+        return;
+    const PictureLibraryChoice::Choice choice = pictureLibraries_->For(devicePixelRatioF());
+    pictureScale_ = PictureLibraryChoice::ScaleFor(devicePixelRatioF());
+    for (TKelButton* button :
+         {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
+        if (button->Library() != choice.Library || button->LibraryScale() != choice.Scale)
+            button->SetLibrary(choice.Library, choice.Scale); // keeps its logical size
+}
+
 void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
     if (!ImageLibrary || !created_)
         return;
+    // Every change of scale (another screen, the desktop's new setting) repaints the whole
+    // window: the pictures take the library that fits once this paint is done.
+    if (PictureLibraryChoice::ScaleFor(devicePixelRatioF()) != pictureScale_)
+        QMetaObject::invokeMethod(this, &TFormVexlet::FitPicturesToScreen, Qt::QueuedConnection);
     const QRect clipRect = ToQRect(clip);
     try {
         RV8PaletteSelection palette(dc, ImageLibrary->GetHPal());

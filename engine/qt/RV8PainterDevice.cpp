@@ -12,8 +12,10 @@ bool Whole(qreal factor) {
     return std::abs(factor - std::round(factor)) < 1e-6;
 }
 
+// Halves round up. A painter scaled by 1/3 for a library painted at three times the size gives
+// edges such as 397.49999... where the exact value is 397.5: those count as the half they are.
 int Nearest(qreal value) {
-    return static_cast<int>(std::lround(value));
+    return static_cast<int>(std::floor(value + 0.5 + 1e-6));
 }
 
 } // namespace
