@@ -3,7 +3,7 @@
 // puts things on a real widget tree.
 #include "FormVexlet.h"
 #include "KelButton.h"
-#include "LibraryFixture.h"
+#include "WindowFixture.h"
 #include "RV8Tile.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
@@ -19,118 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace windowfixture;
+
 namespace {
-
-// Palette indices of the window's fixture pictures.
-constexpr int TitleInk = 20;
-constexpr int PlayerPlaqueInk = 30;
-constexpr int RecordPlaqueInk = 31;
-constexpr int TileA = 40;
-constexpr int TileB = 41;
-constexpr int ClockFace = 50;
-constexpr int TimeDigits = 100; // digit d is 100 + d, the colon 110
-constexpr int BlueDigits = 120; // digit d is 120 + d
-constexpr int GlyphInk = 150;   // every glyph box of "07ma16be"
-constexpr int AltGlyphInk = 151;
-constexpr int ButtonInk = 160; // button k: frames 160 + 3k, +1 pressed, +2 disabled
-constexpr int LabelKey = 0;    // transparent
-constexpr int TileSize = 32;
-
-// Label pictures: the left half inked, the right half transparent.
-struct LabelPicture {
-    const char* Name;
-    int Width;
-    int Ink;
-};
-constexpr LabelPicture Labels[] = {
-    {"time_tx", 100, 70}, {"hints_tx", 100, 71}, {"score_tx", 60, 72}, {"best_tx", 200, 73}};
-
-int TileIndexAt(int x, int y) {
-    return ((x % TileSize) / 16 + (y % TileSize) / 16) % 2 ? TileB : TileA;
-}
-
-std::vector<std::uint8_t> WindowLibraryBytes() {
-    using fixture::Image;
-    auto solid = [](int index) { return [index](int, int) { return index; }; };
-    std::vector<RV8WriterImage> images = {
-        Image("title", 300, 50, solid(TitleInk)),
-        Image("plaque1", 150, 30, solid(PlayerPlaqueInk)),
-        Image("plaque2", 150, 30, solid(RecordPlaqueInk)),
-        Image("tile", TileSize, TileSize, TileIndexAt),
-        Image("clock", 75, 39, solid(ClockFace)),
-        Image("LEDdgts", 164, 23, [](int x, int) { return TimeDigits + std::min(x / 16, 10); }),
-        Image("LEDblue", 160, 23, [](int x, int) { return BlueDigits + x / 16; }),
-        Image("07ma16be", 512, 150, solid(GlyphInk)),
-        Image("07ma16bh", 512, 150, solid(AltGlyphInk)),
-    };
-    for (const LabelPicture& label : Labels) {
-        const int half = label.Width / 2;
-        const int ink = label.Ink;
-        images.push_back(Image(
-            label.Name, label.Width, 20, [half, ink](int x, int) { return x < half ? ink : 0; },
-            true, LabelKey));
-    }
-    int ink = ButtonInk;
-    for (const char* name :
-         {"strt_btn", "next_btn", "exit_btn", "hint_btn", "opts_btn", "help_btn"}) {
-        images.push_back(Image(name, 156, 84, [ink](int, int y) { return ink + y / 28; }));
-        ink += 3;
-    }
-    return RV8Writer::Write(fixture::Palette(), images);
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-class SilentPrompts final : public Prompts {
-public:
-    void Message(QWidget*, Kind, const QString&) override {}
-    Answer Question(QWidget*, Kind, const QString&) override { return Answer::No; }
-    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
-};
-
-// A program folder with the fixture library, a data folder with the given phrases and settings,
-// and the seams a window needs.
-struct Game {
-    QTemporaryDir root;
-    GamePaths paths;
-    ManualTickClock clock{1000};
-    SeededRandom random{11};
-    SilentPrompts prompts;
-    FixedScreenDepth screen{32, 1};
-
-    Game(const QByteArray& ini, const QByteArray& phrases = "Look before you leap\r\n") {
-        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
-        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
-        paths.DataFolder = root.path() + QStringLiteral("/data/");
-        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
-        paths.CommonDataFolder = root.path() + QStringLiteral("/");
-        const std::vector<std::uint8_t> bytes = WindowLibraryBytes();
-        WriteFile(paths.ProgramFolder + QStringLiteral("vexlet.rv8"),
-                  QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                             static_cast<qsizetype>(bytes.size())));
-        WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrases);
-        WriteFile(paths.DatFolder + QStringLiteral("vexlet.ini"), ini);
-    }
-    GameServices Services() { return GameServices{clock, random, prompts, screen, paths}; }
-};
-
-bool Show(TFormVexlet& window) {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-QImage Shot(TFormVexlet& window) {
-    return window.grab().toImage();
-}
-
-QColor Shown(int index) {
-    return fixture::Shown(index);
-}
 
 // The colour a cell must have, worked out from the puzzle as the player sees it.
 QColor ExpectedCellColour(const TFormVexlet& window, int row, int column) {

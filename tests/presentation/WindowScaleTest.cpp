@@ -1,0 +1,90 @@
+// The main window on a screen of the scale in QT_SCALE_FACTOR (CTest runs it at each one): its
+// buttons draw from the library painted at the scale that fits, in their 1x slots.
+#include "KelButton.h"
+#include "RV8Tile.h"
+#include "WindowFixture.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace windowfixture;
+
+namespace {
+
+const QByteArray Ini = "[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\n";
+
+} // namespace
+
+class WindowScaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ButtonsDrawFromTheLibraryThatFits();
+    void WithoutLargerLibrariesThe1xOneServes();
+};
+
+void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    QCOMPARE(ratio, qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
+    const int scale = PictureLibraryChoice::ScaleFor(ratio);
+
+    int ink = ButtonInk;
+    for (TKelButton* button : {window.cmdStartRound, window.cmdSkipPhrase, window.cmdExitRound,
+                               window.cmdUseHint, window.cmdOptions, window.cmdHelp}) {
+        const int frame = button->CurrentFrame();
+        const int frameInk = ink + frame;
+        ink += 3;
+        QCOMPARE(button->LibraryScale(), scale);
+        QCOMPARE(button->Library() == window.BG->Library(), scale == 1);
+        QCOMPARE(button->size(), QSize(156, 28)); // its slot and click area
+
+        QImage canvas(qCeil(160 * ratio), qCeil(32 * ratio), QImage::Format_RGB32);
+        canvas.setDevicePixelRatio(ratio);
+        canvas.fill(Qt::black);
+        button->render(&canvas, QPoint(1, 1), QRegion(), QWidget::RenderFlags());
+        canvas.setDevicePixelRatio(1);
+        const auto edge = [ratio](int logical) {
+            return static_cast<int>(std::lround(logical * ratio));
+        };
+        const QRect filled(QPoint(edge(1), edge(1)), QPoint(edge(157) - 1, edge(29) - 1));
+        for (int y = 0; y < canvas.height(); ++y)
+            for (int x = 0; x < canvas.width(); ++x) {
+                const bool inside = filled.contains(x, y);
+                if ((canvas.pixelColor(x, y) != QColor(Qt::black)) != inside)
+                    QFAIL(qPrintable(QStringLiteral("%1: device (%2,%3)")
+                                         .arg(button->objectName())
+                                         .arg(x)
+                                         .arg(y)));
+                // At a whole scale each device pixel is the library pixel it lies on.
+                if (!inside || ratio != scale)
+                    continue;
+                const int lx = x - filled.x();
+                const int ly = y - filled.y();
+                const int index = scale > 1 && (lx + ly) % 2 ? ButtonFine + frame : frameInk;
+                if (canvas.pixelColor(x, y) != Shown(index))
+                    QFAIL(qPrintable(QStringLiteral("%1: library (%2,%3)")
+                                         .arg(button->objectName())
+                                         .arg(lx)
+                                         .arg(ly)));
+            }
+    }
+}
+
+void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
+    Game game(Ini);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    for (TKelButton* button : {window.cmdStartRound, window.cmdHelp}) {
+        QCOMPARE(button->LibraryScale(), 1);
+        QCOMPARE(button->Library(), window.BG->Library());
+        QCOMPARE(button->size(), QSize(156, 28));
+    }
+}
+
+QTEST_MAIN(WindowScaleTest)
+#include "WindowScaleTest.moc"
