@@ -4,6 +4,7 @@
 #include "BoardLayout.h"
 #include "FixedWindowSize.h"
 #include "GameServices.h"
+#include "PictureLibraryChoice.h"
 #include "Puzzle.h"
 #include "RecordTable.h"
 #include "RoundClock.h"
@@ -21,7 +22,6 @@ class IniFile;
 struct OptionsValues;
 class PhraseBookCatalogue;
 class PhraseLoader;
-class PictureLibraryChoice;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -74,6 +74,8 @@ public:
     int FontSize() const { return fontSize_; }
     bool FontBold() const { return fontBold_; }
     const BoardLayout& Layout() const { return layout_; }
+    // Library pixels per logical pixel of the pictures shown now (title, clocks, buttons).
+    int PictureScale() const { return pictures_.Scale; }
     QString CaptionText() const { return windowTitle(); }
 
     // The published controls.
@@ -192,6 +194,7 @@ private:
     void PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip);
     // Gives the pictures the library that fits the screen the window is on now.
     void FitPicturesToScreen();
+    void ReleaseTitle();
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
@@ -209,7 +212,9 @@ private:
     // The library outlives everything that draws from it (declared first, destroyed last).
     std::unique_ptr<TRV8Library> ImageLibrary;
     std::unique_ptr<PictureLibraryChoice> pictureLibraries_;
-    int pictureScale_ = 1; // of the library the buttons draw from
+    int pictureScale_ = 1; // the library scale the screen asked for last
+    // The library the title, clocks and buttons draw from now, and its scale.
+    PictureLibraryChoice::Choice pictures_;
     std::unique_ptr<IniFile> SettingsFile;
     std::unique_ptr<PhraseBookCatalogue> BookCatalogue;
     std::unique_ptr<PhraseLoader> phraseLoader_;

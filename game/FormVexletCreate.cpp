@@ -169,6 +169,7 @@ void TFormVexlet::FormCreate() {
         ImageLibrary->LoadLibraryFile(libraryFile.toStdString(), true);
     }
     pictureLibraries_ = std::make_unique<PictureLibraryChoice>(*ImageLibrary, libraryFile);
+    pictures_ = {ImageLibrary.get(), 1};
     TTileBG::SetGlobalImageLibrary(ImageLibrary.get());
     TKelButton::SetGlobalImageLibrary(ImageLibrary.get());
     TRV8Font::RegisterGameFontMetrics();
@@ -261,15 +262,15 @@ void TFormVexlet::ReleasePictures() {
     if (!ImageLibrary)
         return;
     DropLabelImages();
-    for (TImageNode* node :
-         {TitleImage, PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
+    ReleaseTitle();
+    for (TImageNode* node : {PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
         if (node && node->DataUseCount > 0)
             ImageLibrary->ReleaseImageData(node);
         if (node)
             ImageLibrary->ReleaseImage(node);
     }
-    TitleImage = PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
-    TitleData = PlayerPlaqueData = RecordPlaqueData = nullptr;
+    PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
+    PlayerPlaqueData = RecordPlaqueData = nullptr;
     PlayerPlaqueWorkData = RecordPlaqueWorkData = nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "CellPainting.h"
 #include "Clock.h"
 #include "KelButton.h"
+#include "KelException.h"
 #include "PictureLibraryChoice.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
@@ -34,7 +35,8 @@ QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
     std::uint16_t w = 0;
     std::uint16_t h = 0;
     TRV8Library::GetImageSize(node, w, h);
-    return QRect(at, QSize(w, h));
+    const int scale = node == TitleImage ? pictures_.Scale : 1; // library pixels per logical one
+    return QRect(at, QSize(w / scale, h / scale));
 }
 
 void TFormVexlet::DropLabelImages() {
@@ -45,15 +47,59 @@ void TFormVexlet::DropLabelImages() {
     }
 }
 
+void TFormVexlet::ReleaseTitle() {
+    if (TitleImage && pictures_.Library) {
+        if (TitleData)
+            pictures_.Library->ReleaseImageData(TitleImage);
+        pictures_.Library->ReleaseImage(TitleImage);
+    }
+    TitleImage = nullptr;
+    TitleData = nullptr;
+}
+
 void TFormVexlet::FitPicturesToScreen() {
-    if (!pictureLibraries_)
+    if (!pictureLibraries_ || !created_)
         return;
-    const PictureLibraryChoice::Choice choice = pictureLibraries_->For(devicePixelRatioF());
     pictureScale_ = PictureLibraryChoice::ScaleFor(devicePixelRatioF());
+    const PictureLibraryChoice::Choice choice = pictureLibraries_->For(devicePixelRatioF());
+    if (choice.Library == pictures_.Library && choice.Scale == pictures_.Scale)
+        return;
+    TRV8Library& library = *choice.Library;
+    TImageNode* title = nullptr;
+    std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock, &ScoreClock,
+                                                         &BestClock};
+    std::array<std::unique_ptr<TLEDClock>, 4> fresh;
+    try {
+        // Everything from the new library first: on failure the old pictures stay.
+        title = library.AcquireImage("title");
+        TRV8ImageData* titleData = library.AcquireImageData(title);
+        if (!titleData)
+            throw KelException("FitPicturesToScreen: image surface unavailable");
+        RV8UpdateDevice device(*BG, choice.Scale);
+        for (std::size_t i = 0; i < clocks.size(); ++i) {
+            const TLEDClock& old = **clocks[i];
+            fresh[i] = std::make_unique<TLEDClock>(library, old.Kind, TPoint{old.X, old.Y},
+                                                   choice.Scale);
+            fresh[i]->Visible = old.Visible;
+            fresh[i]->SetValue(device, static_cast<std::uint16_t>(old.Value()));
+        }
+        ReleaseTitle();
+        TitleImage = title;
+        TitleData = titleData;
+        for (std::size_t i = 0; i < clocks.size(); ++i)
+            *clocks[i] = std::move(fresh[i]);
+        pictures_ = choice;
+    } catch (const std::exception&) {
+        if (title) {
+            library.ReleaseImageData(title);
+            library.ReleaseImage(title);
+        }
+        return;
+    }
     for (TKelButton* button :
          {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
-        if (button->Library() != choice.Library || button->LibraryScale() != choice.Scale)
-            button->SetLibrary(choice.Library, choice.Scale); // keeps its logical size
+        button->SetLibrary(choice.Library, choice.Scale); // keeps its logical size
+    BG->update();
 }
 
 void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
@@ -66,11 +112,19 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
     const QRect clipRect = ToQRect(clip);
     try {
         RV8PaletteSelection palette(dc, ImageLibrary->GetHPal());
-        auto show = [&](TImageNode* node, const QPoint& at) {
-            if (node && ImageRect(node, at).intersects(clipRect))
-                ImageLibrary->DisplayImage(dc, {at.x(), at.y()}, node);
+        // A picture from a library painted at scale times the size is shown in its pixels.
+        auto showFrom = [&](TRV8Library& library, int scale, TImageNode* node, const QPoint& at) {
+            if (!node || !ImageRect(node, at).intersects(clipRect))
+                return;
+            canvas.save();
+            canvas.scale(1.0 / scale, 1.0 / scale);
+            library.DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
+            canvas.restore();
         };
-        show(TitleImage, layout_.TitlePos);
+        auto show = [&](TImageNode* node, const QPoint& at) {
+            showFrom(*ImageLibrary, 1, node, at);
+        };
+        showFrom(*pictures_.Library, pictures_.Scale, TitleImage, layout_.TitlePos);
         show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
         if (TimeClock && TimeClock->Visible)
             show(RecordPlaqueWork, layout_.RecordPlaquePos);
@@ -105,7 +159,10 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (!group.intersects(clipRect))
                 continue;
             show(labelImages_[i], labelPos[i]);
+            canvas.save();
+            canvas.scale(1.0 / clock->Scale(), 1.0 / clock->Scale());
             clock->Repaint(dc);
+            canvas.restore();
         }
     } catch (const std::exception&) {
         // A paint must not throw; the cells below are still drawn.
@@ -163,7 +220,7 @@ void TFormVexlet::UpdatePlaques() {
 void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
     if (!ImageLibrary)
         return;
-    RV8UpdateDevice device(*BG);
+    RV8UpdateDevice device(*BG, clock.Scale());
     RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
     clock.SetValue(device, static_cast<std::uint16_t>(value));
     TellClockChanged(clock);

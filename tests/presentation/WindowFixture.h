@@ -49,12 +49,14 @@ inline int TileIndexAt(int x, int y) {
 // The library at scale: every picture scale times the size. Larger libraries are repaints
 // that no enlargement gives: their button frames alternate with ButtonFine pixel by pixel.
 constexpr int ButtonFine = 210; // + frame
+constexpr int TitleFine = 25;   // blends of it and TitleInk are no tile colour
 inline std::vector<std::uint8_t> WindowLibraryBytes(int scale = 1) {
     using fixture::Image;
     const int k = scale;
     auto solid = [](int index) { return [index](int, int) { return index; }; };
     std::vector<RV8WriterImage> images = {
-        Image("title", 300 * k, 50 * k, solid(TitleInk)),
+        Image("title", 300 * k, 50 * k,
+              [k](int x, int y) { return k > 1 && (x + y) % 2 ? TitleFine : TitleInk; }),
         Image("plaque1", 150 * k, 30 * k, solid(PlayerPlaqueInk)),
         Image("plaque2", 150 * k, 30 * k, solid(RecordPlaqueInk)),
         Image("tile", TileSize * k, TileSize * k,

@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace windowfixture;
@@ -20,6 +22,7 @@ class WindowScaleTest : public QObject {
     Q_OBJECT
 private slots:
     void ButtonsDrawFromTheLibraryThatFits();
+    void TitleAndClocksDrawFromTheLibraryThatFits();
     void WithoutLargerLibrariesThe1xOneServes();
 };
 
@@ -73,6 +76,59 @@ void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
                                          .arg(ly)));
             }
     }
+}
+
+void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    const int scale = PictureLibraryChoice::ScaleFor(ratio);
+    QCOMPARE(window.PictureScale(), scale);
+
+    QImage shot = window.grab().toImage();
+    QCOMPARE(shot.devicePixelRatio(), ratio);
+    shot.setDevicePixelRatio(1);
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const QRect title(window.Layout().TitlePos, QSize(300, 50));
+    const QRect filled(QPoint(edge(title.left()), edge(title.top())),
+                       QPoint(edge(title.left() + 300) - 1, edge(title.top() + 50) - 1));
+    // Title pixels and their blends (its neighbours are tiles and the plaque).
+    const auto titleColour = [&](int x, int y) {
+        const QColor c = shot.pixelColor(x, y);
+        return c.red() >= TitleInk && c.red() <= TitleFine && c.green() >= 255 - TitleFine &&
+               c.green() <= 255 - TitleInk;
+    };
+    // On a small screen the layout lays the plaques over the title's corners: leave them out.
+    const auto around = [&](const QPoint& at) {
+        return QRect(QPoint(edge(at.x()) - 1, edge(at.y()) - 1),
+                     QPoint(edge(at.x() + 150), edge(at.y() + 30)));
+    };
+    const std::array<QRect, 2> plaques = {around(window.Layout().PlayerPlaquePos),
+                                          around(window.Layout().RecordPlaquePos)};
+    // The title covers its slot exactly, and nothing beside it.
+    for (int y = filled.top() - 1; y <= filled.bottom() + 1; ++y)
+        for (int x = filled.left() - 1; x <= filled.right() + 1; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const bool inside = filled.contains(x, y);
+            if (std::any_of(plaques.begin(), plaques.end(),
+                            [&](const QRect& plaque) { return plaque.contains(x, y); }))
+                continue;
+            if (titleColour(x, y) != inside)
+                QFAIL(qPrintable(QStringLiteral("title at device (%1,%2)").arg(x).arg(y)));
+            if (!inside || ratio != scale)
+                continue;
+            const int lx = x - filled.x();
+            const int ly = y - filled.y();
+            const int index = scale > 1 && (lx + ly) % 2 ? TitleFine : TitleInk;
+            if (shot.pixelColor(x, y) != Shown(index))
+                QFAIL(qPrintable(QStringLiteral("title at library (%1,%2)").arg(lx).arg(ly)));
+        }
 }
 
 void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
