@@ -17,6 +17,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -35,14 +36,17 @@ QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
     std::uint16_t w = 0;
     std::uint16_t h = 0;
     TRV8Library::GetImageSize(node, w, h);
-    const int scale = node == TitleImage ? pictures_.Scale : 1; // library pixels per logical one
+    // Library pixels per logical one.
+    const bool fitted = node == TitleImage || std::find(labelImages_.begin(), labelImages_.end(),
+                                                        node) != labelImages_.end();
+    const int scale = fitted ? pictures_.Scale : 1;
     return QRect(at, QSize(w / scale, h / scale));
 }
 
 void TFormVexlet::DropLabelImages() {
     for (TImageNode*& label : labelImages_) {
-        if (label && ImageLibrary)
-            ImageLibrary->ReleaseImage(label);
+        if (label && pictures_.Library)
+            pictures_.Library->ReleaseImage(label);
         label = nullptr;
     }
 }
@@ -84,6 +88,7 @@ void TFormVexlet::FitPicturesToScreen() {
             fresh[i]->SetValue(device, static_cast<std::uint16_t>(old.Value()));
         }
         ReleaseTitle();
+        DropLabelImages(); // composed again over the new tiles at the next paint
         TitleImage = title;
         TitleData = titleData;
         for (std::size_t i = 0; i < clocks.size(); ++i)
@@ -99,6 +104,7 @@ void TFormVexlet::FitPicturesToScreen() {
     for (TKelButton* button :
          {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
         button->SetLibrary(choice.Library, choice.Scale); // keeps its logical size
+    BG->SetLibrary(choice.Library, choice.Scale);
     BG->update();
 }
 
@@ -141,10 +147,11 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (labelImages_[i] && labelPhases_[i] == phase)
                 continue;
             if (labelImages_[i])
-                ImageLibrary->ReleaseImage(std::exchange(labelImages_[i], nullptr));
+                pictures_.Library->ReleaseImage(std::exchange(labelImages_[i], nullptr));
             try {
-                labelImages_[i] =
-                    ComposeLabelImage(*ImageLibrary, *BG, LabelNames[i], {phase.x(), phase.y()});
+                const int k = pictures_.Scale;
+                labelImages_[i] = ComposeLabelImage(*pictures_.Library, *BG, LabelNames[i],
+                                                    {phase.x() * k, phase.y() * k});
                 labelPhases_[i] = phase;
             } catch (const std::exception&) {
                 // The label stays missing; the next paint tries again.
@@ -158,7 +165,7 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
                               QPoint(clock->X + clock->Width - 1, clock->Y + clock->Height - 1));
             if (!group.intersects(clipRect))
                 continue;
-            show(labelImages_[i], labelPos[i]);
+            showFrom(*pictures_.Library, pictures_.Scale, labelImages_[i], labelPos[i]);
             canvas.save();
             canvas.scale(1.0 / clock->Scale(), 1.0 / clock->Scale());
             clock->Repaint(dc);

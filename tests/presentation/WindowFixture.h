@@ -32,6 +32,7 @@ constexpr int AltGlyphInk = 151;
 constexpr int ButtonInk = 160; // button k: frames 160 + 3k, +1 pressed, +2 disabled
 constexpr int LabelKey = 0;    // transparent
 constexpr int TileSize = 32;
+constexpr int TileFine = 45; // every other pixel of the tile in larger libraries
 
 // Label pictures: the left half inked, the right half transparent.
 struct LabelPicture {
@@ -44,6 +45,11 @@ constexpr LabelPicture Labels[] = {
 
 inline int TileIndexAt(int x, int y) {
     return ((x % TileSize) / 16 + (y % TileSize) / 16) % 2 ? TileB : TileA;
+}
+
+// The tile index at library pixel (x, y) of the library at scale k, from the tiles' origin.
+inline int TiledAt(int x, int y, int k) {
+    return k > 1 && (x + y) % 2 ? TileFine : TileIndexAt(x / k, y / k);
 }
 
 // The library at scale: every picture scale times the size. Larger libraries are repaints
@@ -59,8 +65,7 @@ inline std::vector<std::uint8_t> WindowLibraryBytes(int scale = 1) {
               [k](int x, int y) { return k > 1 && (x + y) % 2 ? TitleFine : TitleInk; }),
         Image("plaque1", 150 * k, 30 * k, solid(PlayerPlaqueInk)),
         Image("plaque2", 150 * k, 30 * k, solid(RecordPlaqueInk)),
-        Image("tile", TileSize * k, TileSize * k,
-              [k](int x, int y) { return TileIndexAt(x / k, y / k); }),
+        Image("tile", TileSize * k, TileSize * k, [k](int x, int y) { return TiledAt(x, y, k); }),
         Image("clock", 75 * k, 39 * k, solid(ClockFace)),
         Image("LEDdgts", 164 * k, 23 * k,
               [k](int x, int) { return TimeDigits + std::min(x / (16 * k), 10); }),

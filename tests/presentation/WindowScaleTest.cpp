@@ -23,6 +23,7 @@ class WindowScaleTest : public QObject {
 private slots:
     void ButtonsDrawFromTheLibraryThatFits();
     void TitleAndClocksDrawFromTheLibraryThatFits();
+    void TilesAndLabelsMeetWithoutSeams();
     void WithoutLargerLibrariesThe1xOneServes();
 };
 
@@ -43,7 +44,7 @@ void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
         const int frameInk = ink + frame;
         ink += 3;
         QCOMPARE(button->LibraryScale(), scale);
-        QCOMPARE(button->Library() == window.BG->Library(), scale == 1);
+        QCOMPARE(button->Library(), window.BG->Library());
         QCOMPARE(button->size(), QSize(156, 28)); // its slot and click area
 
         QImage canvas(qCeil(160 * ratio), qCeil(32 * ratio), QImage::Format_RGB32);
@@ -87,6 +88,7 @@ void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
     const qreal ratio = window.devicePixelRatioF();
     const int scale = PictureLibraryChoice::ScaleFor(ratio);
     QCOMPARE(window.PictureScale(), scale);
+    QCOMPARE(window.BG->LibraryScale(), scale);
 
     QImage shot = window.grab().toImage();
     QCOMPARE(shot.devicePixelRatio(), ratio);
@@ -129,6 +131,38 @@ void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
             if (shot.pixelColor(x, y) != Shown(index))
                 QFAIL(qPrintable(QStringLiteral("title at library (%1,%2)").arg(lx).arg(ly)));
         }
+}
+
+void WindowScaleTest::TilesAndLabelsMeetWithoutSeams() {
+    // At a whole scale the tiles are the larger library's, pixel for pixel, from the window's
+    // origin, and so is what shows through the labels' transparent halves.
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    const int scale = PictureLibraryChoice::ScaleFor(ratio);
+    if (ratio != scale)
+        QSKIP("the tiles are smoothed at a fractional scale");
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const BoardLayout& layout = window.Layout();
+    const std::array<QPoint, 4> labelPos = {layout.TimeLabelPos, layout.HintsLabelPos,
+                                            layout.ScoreLabelPos, layout.BestLabelPos};
+    for (std::size_t i = 0; i < labelPos.size(); ++i) {
+        const LabelPicture& label = Labels[i];
+        // From the middle of the label (its transparent half) to a little past its end.
+        const QRect device(labelPos[i].x() * scale + label.Width * scale / 2,
+                           labelPos[i].y() * scale, label.Width * scale / 2 + 4, 20 * scale);
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x) {
+                const int t = TileSize * scale;
+                if (shot.pixelColor(x, y) != Shown(TiledAt(x % t, y % t, scale)))
+                    QFAIL(qPrintable(
+                        QStringLiteral("label %1 at device (%2,%3)").arg(i).arg(x).arg(y)));
+            }
+    }
 }
 
 void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
