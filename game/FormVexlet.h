@@ -194,6 +194,10 @@ private:
     void PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip);
     // Gives the pictures the library that fits the screen the window is on now.
     void FitPicturesToScreen();
+    // Takes title, plaques, fonts and clocks from choice; on failure part of them may be gone.
+    void TakePictures(const PictureLibraryChoice::Choice& choice);
+    // Composes the plaques' text on their pictures; false when they are missing.
+    bool ComposePlaques();
     void ReleaseTitle();
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
@@ -213,7 +217,7 @@ private:
     std::unique_ptr<TRV8Library> ImageLibrary;
     std::unique_ptr<PictureLibraryChoice> pictureLibraries_;
     int pictureScale_ = 1; // the library scale the screen asked for last
-    // The library the title, clocks and buttons draw from now, and its scale.
+    // The library every picture draws from now, and its scale.
     PictureLibraryChoice::Choice pictures_;
     std::unique_ptr<IniFile> SettingsFile;
     std::unique_ptr<PhraseBookCatalogue> BookCatalogue;

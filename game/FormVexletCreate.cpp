@@ -238,7 +238,7 @@ void TFormVexlet::ReadSettings() {
 }
 
 void TFormVexlet::AcquirePictures() {
-    TRV8Library& library = *ImageLibrary;
+    TRV8Library& library = *pictures_.Library;
     TitleImage = library.AcquireImage("title");
     TitleData = library.AcquireImageData(TitleImage);
     PlayerPlaque = library.AcquireImage("plaque1");
@@ -259,15 +259,15 @@ void TFormVexlet::AcquirePictures() {
 }
 
 void TFormVexlet::ReleasePictures() {
-    if (!ImageLibrary)
+    if (!pictures_.Library)
         return;
     DropLabelImages();
     ReleaseTitle();
     for (TImageNode* node : {PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
         if (node && node->DataUseCount > 0)
-            ImageLibrary->ReleaseImageData(node);
+            pictures_.Library->ReleaseImageData(node);
         if (node)
-            ImageLibrary->ReleaseImage(node);
+            pictures_.Library->ReleaseImage(node);
     }
     PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
     PlayerPlaqueData = RecordPlaqueData = nullptr;
@@ -363,6 +363,7 @@ void TFormVexlet::FormDestroy() {
     phraseLoader_.reset();
     BookCatalogue.reset();
     SettingsFile.reset();
+    pictures_ = {};
     pictureLibraries_.reset();
     ImageLibrary.reset(); // clears the references the buttons and background hold
 }

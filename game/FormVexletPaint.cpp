@@ -6,7 +6,6 @@
 #include "CellPainting.h"
 #include "Clock.h"
 #include "KelButton.h"
-#include "KelException.h"
 #include "PictureLibraryChoice.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
@@ -17,7 +16,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -36,10 +34,7 @@ QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
     std::uint16_t w = 0;
     std::uint16_t h = 0;
     TRV8Library::GetImageSize(node, w, h);
-    // Library pixels per logical one.
-    const bool fitted = node == TitleImage || std::find(labelImages_.begin(), labelImages_.end(),
-                                                        node) != labelImages_.end();
-    const int scale = fitted ? pictures_.Scale : 1;
+    const int scale = pictures_.Scale; // library pixels per logical one
     return QRect(at, QSize(w / scale, h / scale));
 }
 
@@ -61,6 +56,38 @@ void TFormVexlet::ReleaseTitle() {
     TitleData = nullptr;
 }
 
+void TFormVexlet::TakePictures(const PictureLibraryChoice::Choice& choice) {
+    // What the clocks show and where, to carry over to the new ones.
+    struct ClockState {
+        std::uint8_t Kind;
+        TPoint At;
+        bool Visible;
+        unsigned Value;
+    };
+    const std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock,
+                                                               &ScoreClock, &BestClock};
+    std::array<ClockState, 4> states{};
+    for (std::size_t i = 0; i < clocks.size(); ++i) {
+        const TLEDClock& clock = **clocks[i];
+        states[i] = {clock.Kind, {clock.X, clock.Y}, clock.Visible, clock.Value()};
+    }
+    ReleasePictures();
+    PlaqueFont.reset();
+    PlaqueFontAlt.reset();
+    pictures_ = choice;
+    AcquirePictures();
+    PlaqueFont = std::make_unique<TRV8Font>(choice.Library, "07ma16be", choice.Scale);
+    PlaqueFontAlt = std::make_unique<TRV8Font>(choice.Library, "07ma16bh", choice.Scale);
+    RV8UpdateDevice device(*BG, choice.Scale);
+    for (std::size_t i = 0; i < clocks.size(); ++i) {
+        auto clock = std::make_unique<TLEDClock>(*choice.Library, states[i].Kind, states[i].At,
+                                                 choice.Scale);
+        clock->Visible = states[i].Visible;
+        clock->SetValue(device, static_cast<std::uint16_t>(states[i].Value));
+        *clocks[i] = std::move(clock);
+    }
+}
+
 void TFormVexlet::FitPicturesToScreen() {
     if (!pictureLibraries_ || !created_)
         return;
@@ -68,48 +95,28 @@ void TFormVexlet::FitPicturesToScreen() {
     const PictureLibraryChoice::Choice choice = pictureLibraries_->For(devicePixelRatioF());
     if (choice.Library == pictures_.Library && choice.Scale == pictures_.Scale)
         return;
-    TRV8Library& library = *choice.Library;
-    TImageNode* title = nullptr;
-    std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock, &ScoreClock,
-                                                         &BestClock};
-    std::array<std::unique_ptr<TLEDClock>, 4> fresh;
+    const PictureLibraryChoice::Choice old = pictures_;
     try {
-        // Everything from the new library first: on failure the old pictures stay.
-        title = library.AcquireImage("title");
-        TRV8ImageData* titleData = library.AcquireImageData(title);
-        if (!titleData)
-            throw KelException("FitPicturesToScreen: image surface unavailable");
-        RV8UpdateDevice device(*BG, choice.Scale);
-        for (std::size_t i = 0; i < clocks.size(); ++i) {
-            const TLEDClock& old = **clocks[i];
-            fresh[i] = std::make_unique<TLEDClock>(library, old.Kind, TPoint{old.X, old.Y},
-                                                   choice.Scale);
-            fresh[i]->Visible = old.Visible;
-            fresh[i]->SetValue(device, static_cast<std::uint16_t>(old.Value()));
-        }
-        ReleaseTitle();
-        DropLabelImages(); // composed again over the new tiles at the next paint
-        TitleImage = title;
-        TitleData = titleData;
-        for (std::size_t i = 0; i < clocks.size(); ++i)
-            *clocks[i] = std::move(fresh[i]);
-        pictures_ = choice;
+        TakePictures(choice);
     } catch (const std::exception&) {
-        if (title) {
-            library.ReleaseImageData(title);
-            library.ReleaseImage(title);
+        // The new library lacks a picture: the one that served so far serves on.
+        try {
+            TakePictures(old);
+        } catch (const std::exception&) {
+            return;
         }
-        return;
     }
     for (TKelButton* button :
          {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
-        button->SetLibrary(choice.Library, choice.Scale); // keeps its logical size
-    BG->SetLibrary(choice.Library, choice.Scale);
+        button->SetLibrary(pictures_.Library, pictures_.Scale); // keeps its logical size
+    BG->SetLibrary(pictures_.Library, pictures_.Scale);
+    ComposePlaques(); // the same text: nothing to tell
+
     BG->update();
 }
 
 void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
-    if (!ImageLibrary || !created_)
+    if (!pictures_.Library || !created_)
         return;
     // Every change of scale (another screen, the desktop's new setting) repaints the whole
     // window: the pictures take the library that fits once this paint is done.
@@ -117,7 +124,7 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
         QMetaObject::invokeMethod(this, &TFormVexlet::FitPicturesToScreen, Qt::QueuedConnection);
     const QRect clipRect = ToQRect(clip);
     try {
-        RV8PaletteSelection palette(dc, ImageLibrary->GetHPal());
+        RV8PaletteSelection palette(dc, pictures_.Library->GetHPal());
         // A picture from a library painted at scale times the size is shown in its pixels.
         auto showFrom = [&](TRV8Library& library, int scale, TImageNode* node, const QPoint& at) {
             if (!node || !ImageRect(node, at).intersects(clipRect))
@@ -128,7 +135,7 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             canvas.restore();
         };
         auto show = [&](TImageNode* node, const QPoint& at) {
-            showFrom(*ImageLibrary, 1, node, at);
+            showFrom(*pictures_.Library, pictures_.Scale, node, at);
         };
         showFrom(*pictures_.Library, pictures_.Scale, TitleImage, layout_.TitlePos);
         show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
@@ -210,9 +217,9 @@ void TFormVexlet::PaintCell(const QRect& rect, int row, int column) {
         BG->update(cell);
 }
 
-void TFormVexlet::UpdatePlaques() {
+bool TFormVexlet::ComposePlaques() {
     if (!PlaqueFont || !PlaqueFontAlt || !PlayerPlaqueWorkData || !RecordPlaqueWorkData)
-        return;
+        return false;
     std::optional<QString> holder;
     if (RecordTable::HasRecord(puzzle_.Level(), timeLimit_))
         holder = records_.Holder(puzzle_.Level(), timeLimit_);
@@ -221,14 +228,19 @@ void TFormVexlet::UpdatePlaques() {
     if (::UpdatePlaques(surfaces, *PlaqueFont, *PlaqueFontAlt, records_.PlayerInitials(), holder))
         BG->update(ImageRect(RecordPlaque, layout_.RecordPlaquePos));
     BG->update(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos));
-    TellPlaquesChanged();
+    return true;
+}
+
+void TFormVexlet::UpdatePlaques() {
+    if (ComposePlaques())
+        TellPlaquesChanged();
 }
 
 void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
-    if (!ImageLibrary)
+    if (!pictures_.Library)
         return;
     RV8UpdateDevice device(*BG, clock.Scale());
-    RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
+    RV8PaletteSelection palette(device, pictures_.Library->GetHPal());
     clock.SetValue(device, static_cast<std::uint16_t>(value));
     TellClockChanged(clock);
 }

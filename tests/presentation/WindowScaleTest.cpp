@@ -1,6 +1,8 @@
 // The main window on a screen of the scale in QT_SCALE_FACTOR (CTest runs it at each one): its
 // buttons draw from the library painted at the scale that fits, in their 1x slots.
+#include "BoardPainting.h"
 #include "KelButton.h"
+#include "RV8Font.h"
 #include "RV8Tile.h"
 #include "WindowFixture.h"
 
@@ -24,6 +26,7 @@ private slots:
     void ButtonsDrawFromTheLibraryThatFits();
     void TitleAndClocksDrawFromTheLibraryThatFits();
     void TilesAndLabelsMeetWithoutSeams();
+    void PlaqueTextAtTheLibraryScale();
     void WithoutLargerLibrariesThe1xOneServes();
 };
 
@@ -163,6 +166,34 @@ void WindowScaleTest::TilesAndLabelsMeetWithoutSeams() {
                         QStringLiteral("label %1 at device (%2,%3)").arg(i).arg(x).arg(y)));
             }
     }
+}
+
+void WindowScaleTest::PlaqueTextAtTheLibraryScale() {
+    // The player's initials are composed on the plaque in the larger library's pixels, at the
+    // places the 1x metrics give times the scale: at a whole scale the plaque is exactly its
+    // ink and the glyphs' boxes.
+    Game game("[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nCurrentPlayer=AB\r\n");
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    const int scale = PictureLibraryChoice::ScaleFor(ratio);
+    if (ratio != scale)
+        QSKIP("the plaque is smoothed at a fractional scale");
+    const TRV8Font measure(nullptr, "07ma16be");
+    const TPoint pen = PlaqueTextPos(measure.TextWidth(QStringLiteral("AB")));
+    const QRect ink(pen.X * scale, pen.Y * scale, measure.TextWidth(QStringLiteral("AB")) * scale,
+                    measure.LineHeight * scale);
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const QPoint at = window.Layout().PlayerPlaquePos * scale;
+    for (int y = 0; y < 30 * scale; ++y)
+        for (int x = 0; x < 150 * scale; ++x) {
+            const int index = ink.contains(x, y) ? GlyphInk : PlayerPlaqueInk;
+            if (shot.pixelColor(at.x() + x, at.y() + y) != Shown(index))
+                QFAIL(qPrintable(QStringLiteral("plaque at library (%1,%2)").arg(x).arg(y)));
+        }
 }
 
 void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
