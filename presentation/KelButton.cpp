@@ -14,8 +14,6 @@ RV8LibraryReference TKelButton::globalLibrary_;
 
 TKelButton::TKelButton(QWidget* parent) : QWidget(parent) {
     resize(75, 25);
-    // Not opaque: at a fractional scale factor the picture, drawn in whole blocks, is a little
-    // smaller than the button and the background must show around it.
     setCursor(Qt::PointingHandCursor);
 }
 
