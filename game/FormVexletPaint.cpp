@@ -64,13 +64,15 @@ void TFormVexlet::TakePictures(const PictureLibraryChoice::Choice& choice) {
         bool Visible;
         unsigned Value;
     };
-    const std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock,
-                                                               &ScoreClock, &BestClock};
-    std::array<ClockState, 4> states{};
-    for (std::size_t i = 0; i < clocks.size(); ++i) {
-        const TLEDClock& clock = **clocks[i];
-        states[i] = {clock.Kind, {clock.X, clock.Y}, clock.Visible, clock.Value()};
-    }
+    const std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock, &ScoreClock,
+                                                               &BestClock};
+    std::array<ClockState, 4> states = {ClockState{0, {0, 0}, true, 0},
+                                        {1, {0, 0}, true, 0},
+                                        {2, {0, 0}, true, 0},
+                                        {2, {0, 0}, true, 0}};
+    for (std::size_t i = 0; i < clocks.size(); ++i)
+        if (const TLEDClock* clock = clocks[i]->get())
+            states[i] = {clock->Kind, {clock->X, clock->Y}, clock->Visible, clock->Value()};
     ReleasePictures();
     PlaqueFont.reset();
     PlaqueFontAlt.reset();
@@ -125,19 +127,17 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
     const QRect clipRect = ToQRect(clip);
     try {
         RV8PaletteSelection palette(dc, pictures_.Library->GetHPal());
-        // A picture from a library painted at scale times the size is shown in its pixels.
-        auto showFrom = [&](TRV8Library& library, int scale, TImageNode* node, const QPoint& at) {
+        // Pictures are shown in their library's pixels, scale to a logical pixel.
+        const int scale = pictures_.Scale;
+        auto show = [&](TImageNode* node, const QPoint& at) {
             if (!node || !ImageRect(node, at).intersects(clipRect))
                 return;
             canvas.save();
             canvas.scale(1.0 / scale, 1.0 / scale);
-            library.DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
+            pictures_.Library->DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
             canvas.restore();
         };
-        auto show = [&](TImageNode* node, const QPoint& at) {
-            showFrom(*pictures_.Library, pictures_.Scale, node, at);
-        };
-        showFrom(*pictures_.Library, pictures_.Scale, TitleImage, layout_.TitlePos);
+        show(TitleImage, layout_.TitlePos);
         show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
         if (TimeClock && TimeClock->Visible)
             show(RecordPlaqueWork, layout_.RecordPlaquePos);
@@ -156,9 +156,8 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (labelImages_[i])
                 pictures_.Library->ReleaseImage(std::exchange(labelImages_[i], nullptr));
             try {
-                const int k = pictures_.Scale;
                 labelImages_[i] = ComposeLabelImage(*pictures_.Library, *BG, LabelNames[i],
-                                                    {phase.x() * k, phase.y() * k});
+                                                    {phase.x() * scale, phase.y() * scale});
                 labelPhases_[i] = phase;
             } catch (const std::exception&) {
                 // The label stays missing; the next paint tries again.
@@ -172,7 +171,7 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
                               QPoint(clock->X + clock->Width - 1, clock->Y + clock->Height - 1));
             if (!group.intersects(clipRect))
                 continue;
-            showFrom(*pictures_.Library, pictures_.Scale, labelImages_[i], labelPos[i]);
+            show(labelImages_[i], labelPos[i]);
             canvas.save();
             canvas.scale(1.0 / clock->Scale(), 1.0 / clock->Scale());
             clock->Repaint(dc);

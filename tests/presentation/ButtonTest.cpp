@@ -18,11 +18,10 @@ std::unique_ptr<TRV8Library> ButtonLibrary() {
 // The same button painted at scale times the size: every frame a fine pattern that no
 // enlargement of a smaller frame has (neighbours differ in every library pixel).
 std::unique_ptr<TRV8Library> ButtonLibraryAt(int scale) {
-    return fixture::Library({fixture::Image("strt_btn", 156 * scale, 84 * scale,
-                                            [scale](int x, int y) {
-                                                return 20 + 10 * (y / (28 * scale)) +
-                                                       (x + 3 * y) % 7;
-                                            })});
+    return fixture::Library(
+        {fixture::Image("strt_btn", 156 * scale, 84 * scale, [scale](int x, int y) {
+            return 20 + 10 * (y / (28 * scale)) + (x + 3 * y) % 7;
+        })});
 }
 
 QColor ShownAt(TKelButton& button, QPoint p) {
@@ -240,7 +239,9 @@ void ButtonTest::LargerLibraryFillsTheSameSlot() {
     canvas.setDevicePixelRatio(1);
 
     // The picture covers exactly the device pixels its logical box rounds to.
-    const auto edge = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
     const QRect filled(QPoint(edge(at.x()), edge(at.y())),
                        QPoint(edge(at.x() + 156) - 1, edge(at.y() + 28) - 1));
     for (int y = 0; y < canvas.height(); ++y)

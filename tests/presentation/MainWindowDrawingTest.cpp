@@ -3,8 +3,8 @@
 // puts things on a real widget tree.
 #include "FormVexlet.h"
 #include "KelButton.h"
-#include "WindowFixture.h"
 #include "RV8Tile.h"
+#include "WindowFixture.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/ScreenDepth.h"
