@@ -18,6 +18,8 @@ install(TARGETS vexlet RUNTIME DESTINATION ${VEXLET_INSTALL_BINDIR} COMPONENT ga
 install(TARGETS vexletbell LIBRARY DESTINATION ${VEXLET_INSTALL_MODULEDIR} COMPONENT game)
 install(FILES
         ${VEXLET_PROGRAM_DIR}/vexlet.rv8
+        ${VEXLET_PROGRAM_DIR}/vexlet@2x.rv8
+        ${VEXLET_PROGRAM_DIR}/vexlet@3x.rv8
         ${VEXLET_PROGRAM_DIR}/Vexlet.html
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png

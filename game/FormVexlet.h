@@ -4,6 +4,7 @@
 #include "BoardLayout.h"
 #include "FixedWindowSize.h"
 #include "GameServices.h"
+#include "PictureLibraryChoice.h"
 #include "Puzzle.h"
 #include "RecordTable.h"
 #include "RoundClock.h"
@@ -74,6 +75,8 @@ public:
     int FontSize() const { return fontSize_; }
     bool FontBold() const { return fontBold_; }
     const BoardLayout& Layout() const { return layout_; }
+    // Library pixels per logical pixel of the pictures shown now (title, clocks, buttons).
+    int PictureScale() const { return pictures_.Scale; }
     QString CaptionText() const { return windowTitle(); }
 
     // The published controls.
@@ -193,6 +196,13 @@ private:
 
     // Painting.
     void PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip);
+    // Gives the pictures the library that fits the screen the window is on now.
+    void FitPicturesToScreen();
+    // Takes title, plaques, fonts and clocks from choice; on failure part of them may be gone.
+    void TakePictures(const PictureLibraryChoice::Choice& choice);
+    // Composes the plaques' text on their pictures; false when they are missing.
+    bool ComposePlaques();
+    void ReleaseTitle();
     void DropLabelImages();
     QRect ImageRect(TImageNode* node, const QPoint& at) const;
     void Report(const QString& line) const;
@@ -221,6 +231,10 @@ private:
 
     // The library outlives everything that draws from it (declared first, destroyed last).
     std::unique_ptr<TRV8Library> ImageLibrary;
+    std::unique_ptr<PictureLibraryChoice> pictureLibraries_;
+    int pictureScale_ = 1; // the library scale the screen asked for last
+    // The library every picture draws from now, and its scale.
+    PictureLibraryChoice::Choice pictures_;
     std::unique_ptr<IniFile> SettingsFile;
     std::unique_ptr<PhraseBookCatalogue> BookCatalogue;
     std::unique_ptr<PhraseLoader> phraseLoader_;

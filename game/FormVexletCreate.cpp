@@ -12,6 +12,7 @@
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
+#include "PictureLibraryChoice.h"
 #include "PreparedAtStart.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
@@ -167,6 +168,8 @@ void TFormVexlet::FormCreate() {
         ImageLibrary = std::make_unique<TRV8Library>();
         ImageLibrary->LoadLibraryFile(libraryFile.toStdString(), true);
     }
+    pictureLibraries_ = std::make_unique<PictureLibraryChoice>(*ImageLibrary, libraryFile);
+    pictures_ = {ImageLibrary.get(), 1};
     TTileBG::SetGlobalImageLibrary(ImageLibrary.get());
     TKelButton::SetGlobalImageLibrary(ImageLibrary.get());
     TRV8Font::RegisterGameFontMetrics();
@@ -235,7 +238,7 @@ void TFormVexlet::ReadSettings() {
 }
 
 void TFormVexlet::AcquirePictures() {
-    TRV8Library& library = *ImageLibrary;
+    TRV8Library& library = *pictures_.Library;
     TitleImage = library.AcquireImage("title");
     TitleData = library.AcquireImageData(TitleImage);
     PlayerPlaque = library.AcquireImage("plaque1");
@@ -256,18 +259,18 @@ void TFormVexlet::AcquirePictures() {
 }
 
 void TFormVexlet::ReleasePictures() {
-    if (!ImageLibrary)
+    if (!pictures_.Library)
         return;
     DropLabelImages();
-    for (TImageNode* node :
-         {TitleImage, PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
+    ReleaseTitle();
+    for (TImageNode* node : {PlayerPlaque, RecordPlaque, PlayerPlaqueWork, RecordPlaqueWork}) {
         if (node && node->DataUseCount > 0)
-            ImageLibrary->ReleaseImageData(node);
+            pictures_.Library->ReleaseImageData(node);
         if (node)
-            ImageLibrary->ReleaseImage(node);
+            pictures_.Library->ReleaseImage(node);
     }
-    TitleImage = PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
-    TitleData = PlayerPlaqueData = RecordPlaqueData = nullptr;
+    PlayerPlaque = RecordPlaque = PlayerPlaqueWork = RecordPlaqueWork = nullptr;
+    PlayerPlaqueData = RecordPlaqueData = nullptr;
     PlayerPlaqueWorkData = RecordPlaqueWorkData = nullptr;
 }
 
@@ -303,6 +306,7 @@ void TFormVexlet::showEvent(QShowEvent* event) {
     if (shownOnce_)
         return;
     shownOnce_ = true;
+    FitPicturesToScreen(); // before the first paint, on the screen the window opened on
     Report(QStringLiteral("shown: ") + windowTitle());
     // The splash shows once the window itself is painted: building it sooner would hold back
     // the first window the player sees.
@@ -359,6 +363,8 @@ void TFormVexlet::FormDestroy() {
     phraseLoader_.reset();
     BookCatalogue.reset();
     SettingsFile.reset();
+    pictures_ = {};
+    pictureLibraries_.reset();
     ImageLibrary.reset(); // clears the references the buttons and background hold
 }
 

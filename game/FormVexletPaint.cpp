@@ -6,6 +6,7 @@
 #include "CellPainting.h"
 #include "Clock.h"
 #include "KelButton.h"
+#include "PictureLibraryChoice.h"
 #include "RV8Font.h"
 #include "RV8Lib.h"
 #include "RV8PainterDevice.h"
@@ -33,26 +34,108 @@ QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
     std::uint16_t w = 0;
     std::uint16_t h = 0;
     TRV8Library::GetImageSize(node, w, h);
-    return QRect(at, QSize(w, h));
+    const int scale = pictures_.Scale; // library pixels per logical one
+    return QRect(at, QSize(w / scale, h / scale));
 }
 
 void TFormVexlet::DropLabelImages() {
     for (TImageNode*& label : labelImages_) {
-        if (label && ImageLibrary)
-            ImageLibrary->ReleaseImage(label);
+        if (label && pictures_.Library)
+            pictures_.Library->ReleaseImage(label);
         label = nullptr;
     }
 }
 
-void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
-    if (!ImageLibrary || !created_)
+void TFormVexlet::ReleaseTitle() {
+    if (TitleImage && pictures_.Library) {
+        if (TitleData)
+            pictures_.Library->ReleaseImageData(TitleImage);
+        pictures_.Library->ReleaseImage(TitleImage);
+    }
+    TitleImage = nullptr;
+    TitleData = nullptr;
+}
+
+void TFormVexlet::TakePictures(const PictureLibraryChoice::Choice& choice) {
+    // What the clocks show and where, to carry over to the new ones.
+    struct ClockState {
+        std::uint8_t Kind;
+        TPoint At;
+        bool Visible;
+        unsigned Value;
+    };
+    const std::array<std::unique_ptr<TLEDClock>*, 4> clocks = {&TimeClock, &HintsClock, &ScoreClock,
+                                                               &BestClock};
+    std::array<ClockState, 4> states = {ClockState{0, {0, 0}, true, 0},
+                                        {1, {0, 0}, true, 0},
+                                        {2, {0, 0}, true, 0},
+                                        {2, {0, 0}, true, 0}};
+    for (std::size_t i = 0; i < clocks.size(); ++i)
+        if (const TLEDClock* clock = clocks[i]->get())
+            states[i] = {clock->Kind, {clock->X, clock->Y}, clock->Visible, clock->Value()};
+    ReleasePictures();
+    PlaqueFont.reset();
+    PlaqueFontAlt.reset();
+    pictures_ = choice;
+    AcquirePictures();
+    PlaqueFont = std::make_unique<TRV8Font>(choice.Library, "07ma16be", choice.Scale);
+    PlaqueFontAlt = std::make_unique<TRV8Font>(choice.Library, "07ma16bh", choice.Scale);
+    RV8UpdateDevice device(*BG, choice.Scale);
+    for (std::size_t i = 0; i < clocks.size(); ++i) {
+        auto clock = std::make_unique<TLEDClock>(*choice.Library, states[i].Kind, states[i].At,
+                                                 choice.Scale);
+        clock->Visible = states[i].Visible;
+        clock->SetValue(device, static_cast<std::uint16_t>(states[i].Value));
+        *clocks[i] = std::move(clock);
+    }
+}
+
+void TFormVexlet::FitPicturesToScreen() {
+    if (!pictureLibraries_ || !created_)
         return;
+    pictureScale_ = PictureLibraryChoice::ScaleFor(devicePixelRatioF());
+    const PictureLibraryChoice::Choice choice = pictureLibraries_->For(devicePixelRatioF());
+    if (choice.Library == pictures_.Library && choice.Scale == pictures_.Scale)
+        return;
+    const PictureLibraryChoice::Choice old = pictures_;
+    try {
+        TakePictures(choice);
+    } catch (const std::exception&) {
+        // The new library lacks a picture: the one that served so far serves on.
+        try {
+            TakePictures(old);
+        } catch (const std::exception&) {
+            return;
+        }
+    }
+    for (TKelButton* button :
+         {cmdStartRound, cmdSkipPhrase, cmdExitRound, cmdUseHint, cmdOptions, cmdHelp})
+        button->SetLibrary(pictures_.Library, pictures_.Scale); // keeps its logical size
+    BG->SetLibrary(pictures_.Library, pictures_.Scale);
+    ComposePlaques(); // the same text: nothing to tell
+
+    BG->update();
+}
+
+void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRect& clip) {
+    if (!pictures_.Library || !created_)
+        return;
+    // Every change of scale (another screen, the desktop's new setting) repaints the whole
+    // window: the pictures take the library that fits once this paint is done.
+    if (PictureLibraryChoice::ScaleFor(devicePixelRatioF()) != pictureScale_)
+        QMetaObject::invokeMethod(this, &TFormVexlet::FitPicturesToScreen, Qt::QueuedConnection);
     const QRect clipRect = ToQRect(clip);
     try {
-        RV8PaletteSelection palette(dc, ImageLibrary->GetHPal());
+        RV8PaletteSelection palette(dc, pictures_.Library->GetHPal());
+        // Pictures are shown in their library's pixels, scale to a logical pixel.
+        const int scale = pictures_.Scale;
         auto show = [&](TImageNode* node, const QPoint& at) {
-            if (node && ImageRect(node, at).intersects(clipRect))
-                ImageLibrary->DisplayImage(dc, {at.x(), at.y()}, node);
+            if (!node || !ImageRect(node, at).intersects(clipRect))
+                return;
+            canvas.save();
+            canvas.scale(1.0 / scale, 1.0 / scale);
+            pictures_.Library->DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
+            canvas.restore();
         };
         show(TitleImage, layout_.TitlePos);
         show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
@@ -71,10 +154,10 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (labelImages_[i] && labelPhases_[i] == phase)
                 continue;
             if (labelImages_[i])
-                ImageLibrary->ReleaseImage(std::exchange(labelImages_[i], nullptr));
+                pictures_.Library->ReleaseImage(std::exchange(labelImages_[i], nullptr));
             try {
-                labelImages_[i] =
-                    ComposeLabelImage(*ImageLibrary, *BG, LabelNames[i], {phase.x(), phase.y()});
+                labelImages_[i] = ComposeLabelImage(*pictures_.Library, *BG, LabelNames[i],
+                                                    {phase.x() * scale, phase.y() * scale});
                 labelPhases_[i] = phase;
             } catch (const std::exception&) {
                 // The label stays missing; the next paint tries again.
@@ -89,7 +172,10 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (!group.intersects(clipRect))
                 continue;
             show(labelImages_[i], labelPos[i]);
+            canvas.save();
+            canvas.scale(1.0 / clock->Scale(), 1.0 / clock->Scale());
             clock->Repaint(dc);
+            canvas.restore();
         }
     } catch (const std::exception&) {
         // A paint must not throw; the cells below are still drawn.
@@ -130,9 +216,9 @@ void TFormVexlet::PaintCell(const QRect& rect, int row, int column) {
         BG->update(cell);
 }
 
-void TFormVexlet::UpdatePlaques() {
+bool TFormVexlet::ComposePlaques() {
     if (!PlaqueFont || !PlaqueFontAlt || !PlayerPlaqueWorkData || !RecordPlaqueWorkData)
-        return;
+        return false;
     std::optional<QString> holder;
     if (RecordTable::HasRecord(puzzle_.Level(), timeLimit_))
         holder = records_.Holder(puzzle_.Level(), timeLimit_);
@@ -141,14 +227,19 @@ void TFormVexlet::UpdatePlaques() {
     if (::UpdatePlaques(surfaces, *PlaqueFont, *PlaqueFontAlt, records_.PlayerInitials(), holder))
         BG->update(ImageRect(RecordPlaque, layout_.RecordPlaquePos));
     BG->update(ImageRect(PlayerPlaque, layout_.PlayerPlaquePos));
-    TellPlaquesChanged();
+    return true;
+}
+
+void TFormVexlet::UpdatePlaques() {
+    if (ComposePlaques())
+        TellPlaquesChanged();
 }
 
 void TFormVexlet::ShowOnClock(TLEDClock& clock, int value) {
-    if (!ImageLibrary)
+    if (!pictures_.Library)
         return;
-    RV8UpdateDevice device(*BG);
-    RV8PaletteSelection palette(device, ImageLibrary->GetHPal());
+    RV8UpdateDevice device(*BG, clock.Scale());
+    RV8PaletteSelection palette(device, pictures_.Library->GetHPal());
     clock.SetValue(device, static_cast<std::uint16_t>(value));
     TellClockChanged(clock);
 }

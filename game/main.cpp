@@ -47,9 +47,10 @@ int main(int argc, char* argv[]) {
     // 0.2 MiB of pages for the little it keeps.
     mallopt(M_ARENA_MAX, 1);
     StartUpWarmUp warmUp(ShippedFilesFolder(ExecutableFolder())); // runs beside what follows
-    // Library pictures scale by whole factors only, so they stay crisp on dense screens.
+    // The scale the player chose, fractional ones included (a desktop's 150 % stays 1.5, and
+    // fonts keep their size in points); pictures fill their places smoothly at such factors.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::Round);
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     auto noDisplay = std::make_unique<NoDisplayGuard>();
     QApplication app(argc, argv);
     noDisplay.reset();

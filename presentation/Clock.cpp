@@ -4,6 +4,8 @@
 #include "RV8ImageData.h"
 #include "RV8Lib.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int32_t DigitWidth = 16;
@@ -19,17 +21,19 @@ TRV8ImageData& Surface(TRV8ImageData* surface) {
 
 } // namespace
 
-TLEDClock::TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position)
-    : X(position.X), Y(position.Y), Kind(kind), library_(&library) {
+TLEDClock::TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position, int scale)
+    : X(position.X), Y(position.Y), Kind(kind), library_(&library), scale_(std::max(1, scale)) {
     TImageNode* source = nullptr;
     try {
         source = library.AcquireImage("clock");
         TRV8ImageData& src = Surface(library.AcquireImageData(source));
-        Height = src.Height;
-        Width = kind == 1 ? 35 : kind == 2 ? 86 : src.Width;
+        pictureHeight_ = src.Height;
+        pictureWidth_ = kind == 1 ? 35 * scale_ : kind == 2 ? 86 * scale_ : src.Width;
+        Width = pictureWidth_ / scale_;
+        Height = pictureHeight_ / scale_;
 
-        faceImage_ = library.CreateImage("_clock", static_cast<std::uint16_t>(Width),
-                                         static_cast<std::uint16_t>(Height));
+        faceImage_ = library.CreateImage("_clock", static_cast<std::uint16_t>(pictureWidth_),
+                                         static_cast<std::uint16_t>(pictureHeight_));
         faceSurface_ = library.AcquireImageData(faceImage_);
         BuildFace(src);
         library.ReleaseImage(source);
@@ -38,10 +42,11 @@ TLEDClock::TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position)
         digitsImage_ = library.AcquireImage(kind == 0 ? "LEDdgts" : "LEDblue");
         digitsSurface_ = library.AcquireImageData(digitsImage_);
 
-        workImage_ = library.CreateImage("clockwor", static_cast<std::uint16_t>(Width),
-                                         static_cast<std::uint16_t>(Height));
+        workImage_ = library.CreateImage("clockwor", static_cast<std::uint16_t>(pictureWidth_),
+                                         static_cast<std::uint16_t>(pictureHeight_));
         workSurface_ = &Surface(library.AcquireImageData(workImage_));
-        workSurface_->DrawImage({0, 0}, Surface(faceSurface_), {0, 0, Width, Height});
+        workSurface_->DrawImage({0, 0}, Surface(faceSurface_),
+                                {0, 0, pictureWidth_, pictureHeight_});
     } catch (...) {
         library.ReleaseImage(source);
         ReleaseAll();
@@ -72,27 +77,32 @@ void TLEDClock::BuildFace(TRV8ImageData& source) {
         return;
     }
     // Keep the 9-pixel edges and repeat the middle of the source until the face is filled.
-    face.DrawImage({0, 0}, source, {0, 0, FaceEdge, sh});
-    face.DrawImage({Width - FaceEdge, 0}, source, {sw - FaceEdge, 0, sw, sh});
-    std::int32_t m = sw - 2 * FaceEdge;
-    std::int32_t d = FaceEdge;
+    const std::int32_t edge = FaceEdge * scale_;
+    const std::int32_t w = pictureWidth_;
+    face.DrawImage({0, 0}, source, {0, 0, edge, sh});
+    face.DrawImage({w - edge, 0}, source, {sw - edge, 0, sw, sh});
+    std::int32_t m = sw - 2 * edge;
+    std::int32_t d = edge;
     while (m > 0) {
-        if (Width - d - FaceEdge < m)
-            m = Width - d - FaceEdge;
-        face.DrawImage({d, 0}, source, {FaceEdge, 0, FaceEdge + m, sh});
+        if (w - d - edge < m)
+            m = w - d - edge;
+        face.DrawImage({d, 0}, source, {edge, 0, edge + m, sh});
         d += m;
     }
 }
 
 void TLEDClock::DrawDigit(int digit, std::int32_t x) {
-    const TRect glyph{DigitWidth * digit, 0, DigitWidth * digit + DigitWidth, DigitHeight};
-    workSurface_->DrawImage({x, DigitTop}, Surface(digitsSurface_), glyph);
+    const std::int32_t k = scale_;
+    const TRect glyph{k * DigitWidth * digit, 0, k * (DigitWidth * digit + DigitWidth),
+                      k * DigitHeight};
+    workSurface_->DrawImage({k * x, k * DigitTop}, Surface(digitsSurface_), glyph);
 }
 
 void TLEDClock::SetValue(RV8Device& dc, std::uint16_t value) {
     if (!workSurface_ || !faceSurface_ || !digitsSurface_)
         return;
-    workSurface_->DrawImage({0, 0}, *faceSurface_, {0, 0, Width, Height});
+    workSurface_->DrawImage({0, 0}, *faceSurface_, {0, 0, pictureWidth_, pictureHeight_});
+    const std::int32_t k = scale_;
 
     unsigned v = value;
     switch (Kind) {
@@ -113,7 +123,8 @@ void TLEDClock::SetValue(RV8Device& dc, std::uint16_t value) {
     shown_ = v;
     if (Kind == 0) {
         DrawDigit(static_cast<int>(v / 60), 9);
-        workSurface_->DrawImage({27, DigitTop}, *digitsSurface_, {160, 0, 164, DigitHeight});
+        workSurface_->DrawImage({k * 27, k * DigitTop}, *digitsSurface_,
+                                {k * 160, 0, k * 164, k * DigitHeight});
         DrawDigit(static_cast<int>((v % 60) / 10), 33);
         DrawDigit(static_cast<int>(v % 10), 50);
     } else {
@@ -131,14 +142,14 @@ void TLEDClock::SetValue(RV8Device& dc, std::uint16_t value) {
 
 void TLEDClock::Show(RV8Device& dc) {
     if (Visible && workSurface_)
-        workSurface_->DisplayDamage(dc, {X, Y});
+        workSurface_->DisplayDamage(dc, {X * scale_, Y * scale_});
 }
 
 void TLEDClock::Repaint(RV8Device& dc) {
     if (!Visible || !workSurface_)
         return;
     workSurface_->DamageAll();
-    workSurface_->DisplayDamage(dc, {X, Y});
+    workSurface_->DisplayDamage(dc, {X * scale_, Y * scale_});
 }
 
 QString TLEDClock::ValueText() const {

@@ -19,9 +19,12 @@ class TRV8Library;
 //   Kind 1: one digit (value mod 10), 35 wide, digits "LEDblue".
 //   Kind 2: up to four digits (value mod 10000), 86 wide, digits "LEDblue".
 // Other kinds are as wide as "clock" and always show 0.
+// From a library painted at scale times the size, the clock composes its picture in that
+// library's pixels (every offset times scale) and keeps its logical place and size: X, Y, Width
+// and Height are logical, and the devices it shows on take library pixels.
 class TLEDClock {
 public:
-    TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position);
+    TLEDClock(TRV8Library& library, std::uint8_t kind, TPoint position, int scale = 1);
     ~TLEDClock();
     TLEDClock(const TLEDClock&) = delete;
     TLEDClock& operator=(const TLEDClock&) = delete;
@@ -37,6 +40,9 @@ public:
 
     // The number as the display shows it: "1:50" for kind 0, the digits otherwise.
     QString ValueText() const;
+    // The number shown, after the kind's limits.
+    unsigned Value() const { return shown_; }
+    int Scale() const { return scale_; }
 
     std::int32_t X = 0;
     std::int32_t Y = 0;
@@ -47,10 +53,14 @@ public:
 
 private:
     void BuildFace(TRV8ImageData& source);
+    // x is in 1x pixels.
     void DrawDigit(int digit, std::int32_t x);
     void ReleaseAll();
 
     RV8LibraryReference library_;
+    int scale_ = 1;
+    std::int32_t pictureWidth_ = 0; // in library pixels
+    std::int32_t pictureHeight_ = 0;
     TImageNode* workImage_ = nullptr;
     TImageNode* faceImage_ = nullptr;
     TImageNode* digitsImage_ = nullptr;

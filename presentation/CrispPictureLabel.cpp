@@ -18,10 +18,8 @@ void CrispPictureLabel::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const PictureGrid grid(painter);
-    const QPoint corner = grid.Anchor(QPoint(0, 0));
+    const QRect target = grid.DeviceRect(QRect(QPoint(0, 0), picture_.size()));
     grid.UseDevicePixels(painter);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(
-        QRect(corner, QSize(picture_.width() * grid.BlockX(), picture_.height() * grid.BlockY())),
-        picture_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, grid.Fractional());
+    painter.drawImage(target, picture_);
 }

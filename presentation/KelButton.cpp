@@ -8,12 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 RV8LibraryReference TKelButton::globalLibrary_;
 
 TKelButton::TKelButton(QWidget* parent) : QWidget(parent) {
     resize(75, 25);
-    // Not opaque: at a fractional scale factor the picture, drawn in whole blocks, is a little
-    // smaller than the button and the background must show around it.
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -25,9 +25,10 @@ void TKelButton::SetGlobalImageLibrary(TRV8Library* library) {
     globalLibrary_.Set(library);
 }
 
-void TKelButton::SetLibrary(TRV8Library* library) {
+void TKelButton::SetLibrary(TRV8Library* library, int scale) {
     ReleaseImages();
     library_.Set(library);
+    scale_ = std::max(1, scale);
     SetImageName(imageName_);
 }
 
@@ -51,9 +52,13 @@ void TKelButton::SetImageName(std::string_view name) {
         sourceSurface_ = library_->AcquireImageData(sourceImage_);
         if (!sourceSurface_)
             throw KelException("TKelButton: image surface unavailable");
-        resize(sourceSurface_->Width, sourceSurface_->Height / frameCount_);
-        workImage_ = library_->CreateImage(imageName_, static_cast<std::uint16_t>(width()),
-                                           static_cast<std::uint16_t>(height()));
+        // The work image holds one frame in library pixels; the button covers it in logical
+        // ones (a larger library's sizes are whole multiples of the 1x ones).
+        const int w = sourceSurface_->Width;
+        const int h = sourceSurface_->Height / frameCount_;
+        resize(w / scale_, h / scale_);
+        workImage_ = library_->CreateImage(imageName_, static_cast<std::uint16_t>(w),
+                                           static_cast<std::uint16_t>(h));
         workSurface_ = library_->AcquireImageData(workImage_);
         if (!workSurface_)
             throw KelException("TKelButton: image surface unavailable");
@@ -66,7 +71,7 @@ void TKelButton::SetImageName(std::string_view name) {
 
 bool TKelButton::HaveImages() {
     if (!library_)
-        SetLibrary(globalLibrary_);
+        SetLibrary(globalLibrary_, 1);
     if (library_ && !workSurface_)
         SetImageName(imageName_);
     return library_ && workSurface_ && sourceSurface_;
@@ -137,7 +142,11 @@ void TKelButton::paintEvent(QPaintEvent*) {
             QPainter painter(this);
             RV8PainterDevice device(painter);
             RV8PaletteSelection palette(device, library_->GetHPal());
-            workSurface_->Display(device, {0, 0}, {0, 0, width(), height()});
+            // Library pixels: at a whole device pixel ratio equal to the library's scale they
+            // meet device pixels one to one.
+            painter.scale(1.0 / scale_, 1.0 / scale_);
+            workSurface_->Display(device, {0, 0},
+                                  {0, 0, workSurface_->Width, workSurface_->Height});
             return;
         }
     } catch (const std::exception&) {

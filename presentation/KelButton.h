@@ -28,8 +28,11 @@ public:
     static void SetGlobalImageLibrary(TRV8Library* library);
     static TRV8Library* GlobalImageLibrary() { return globalLibrary_; }
 
-    void SetLibrary(TRV8Library* library);
+    // scale is the library's pixels per logical pixel: a library painted at twice the size
+    // gives the button the same logical size, drawn with twice the detail.
+    void SetLibrary(TRV8Library* library, int scale = 1);
     TRV8Library* Library() const { return library_; }
+    int LibraryScale() const { return scale_; }
 
     const RV8ImageName& ImageName() const { return imageName_; }
     // Loads the image (when there is a library holding it) and takes its frame's size.
@@ -80,6 +83,7 @@ private:
 
     RV8ImageName imageName_;
     RV8LibraryReference library_;
+    int scale_ = 1;
     bool enabled_ = false;
     bool toggles_ = false;
     bool checked_ = false;

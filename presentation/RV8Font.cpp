@@ -3,6 +3,7 @@
 #include "RV8ImageData.h"
 #include "RV8Lib.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -68,7 +69,8 @@ void TRV8Font::RegisterGameFontMetrics() {
     RegisterFontMetrics(7, &FontMetrics07());
 }
 
-TRV8Font::TRV8Font(TRV8Library* owner, std::string_view name) : name_(ToImageName(name)) {
+TRV8Font::TRV8Font(TRV8Library* owner, std::string_view name, int scale)
+    : name_(ToImageName(name)), scale_(std::max(1, scale)) {
     const int index = ParseIndex(name_);
     if (index < 0 || index >= RV8FontSlotCount)
         throw KelFontException("Invalid font name");
@@ -119,9 +121,11 @@ void TRV8Font::DrawText(TPoint& pen, TRV8ImageData& surface, const QString& text
             continue;
         const TRV8Glyph& glyph = (*Glyphs)[static_cast<std::size_t>(i)];
         if (library_ && GlyphSurface) {
+            const std::int32_t k = scale_;
             const std::int32_t top = (i / 32) * RowPitch;
-            const TRect box{glyph.X - 1, top, glyph.X + glyph.Width + 1, top + LineHeight};
-            surface.DrawImage(pen, *GlyphSurface, box);
+            const TRect box{k * (glyph.X - 1), k * top, k * (glyph.X + glyph.Width + 1),
+                            k * (top + LineHeight)};
+            surface.DrawImage({k * pen.X, k * pen.Y}, *GlyphSurface, box);
         }
         pen.X += glyph.Width + 2;
     }

@@ -54,13 +54,15 @@ public:
     // Without an owner the font measures but draws nothing. Raises KelFontException
     // ("Invalid font name", "Font not loaded", or the conversion error of the name's index) and
     // passes the library's error for a missing sheet.
-    TRV8Font(TRV8Library* owner, std::string_view name);
+    // From a library painted at scale times the size, the font measures and moves its pen in
+    // 1x pixels, as the metric table counts, and draws into surfaces scale times the size.
+    TRV8Font(TRV8Library* owner, std::string_view name, int scale = 1);
     ~TRV8Font();
     TRV8Font(const TRV8Font&) = delete;
     TRV8Font& operator=(const TRV8Font&) = delete;
 
     // Draws text into surface with the first glyph box's top-left at pen; pen.X ends after the
-    // last glyph drawn.
+    // last glyph drawn (pen in 1x pixels, the surface in the library's).
     void DrawText(TPoint& pen, TRV8ImageData& surface, const QString& text) const;
     TRect TextRect(TPoint pos, const QString& text) const;
     std::int32_t TextWidth(const QString& text) const { return TextRect({0, 0}, text).Right; }
@@ -76,6 +78,7 @@ private:
 
     RV8LibraryReference library_;
     RV8ImageName name_;
+    int scale_ = 1;
     TImageNode* GlyphImage = nullptr;
     TRV8ImageData* GlyphSurface = nullptr;
     const std::array<TRV8Glyph, RV8FontGlyphCount>* Glyphs = nullptr;

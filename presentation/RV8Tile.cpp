@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 RV8LibraryReference TTileBG::globalLibrary_;
@@ -48,9 +50,10 @@ void TTileBG::SetGlobalImageLibrary(TRV8Library* library) {
     globalLibrary_.Set(library);
 }
 
-void TTileBG::SetLibrary(TRV8Library* library) {
+void TTileBG::SetLibrary(TRV8Library* library, int scale) {
     ReleaseTile();
     library_.Set(library);
+    scale_ = std::max(1, scale);
     SetImageName(imageName_);
 }
 
@@ -100,7 +103,7 @@ void TTileBG::SetImageName(std::string_view name) {
 
 bool TTileBG::HaveTile() {
     if (!library_)
-        SetLibrary(globalLibrary_);
+        SetLibrary(globalLibrary_, 1);
     if (library_ && !tileSurface_)
         SetImageName(imageName_);
     return library_ && tileSurface_;
@@ -132,7 +135,7 @@ void TTileBG::paintEvent(QPaintEvent* event) {
     try {
         const RV8ColourTable& colours = library_->GetHPal();
         palette.emplace(device, colours);
-        if (const PictureGrid grid(painter); grid.Fractional())
+        if (const PictureGrid grid(painter); grid.Fractional() || scale_ > 1)
             PaintTilesOnGrid(painter, grid, r, TilePicture(colours));
         else // tiles stay anchored at the client origin whatever part is painted
             painter.drawTiledPixmap(r, TilePicture(colours),
@@ -146,16 +149,22 @@ void TTileBG::paintEvent(QPaintEvent* event) {
 
 void TTileBG::PaintTilesOnGrid(QPainter& painter, const PictureGrid& grid, const QRect& area,
                                const QPixmap& tile) {
-    // The tile in whole blocks, laid edge to edge in device pixels from the device origin.
-    const QPixmap blocks = tile.scaled(tile.width() * grid.BlockX(), tile.height() * grid.BlockY(),
-                                       Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    const QRect target = grid.DeviceRect(area);
-    const QPoint phase = target.topLeft() - grid.DeviceOrigin();
+    // The tile scaled smoothly as a repeating pattern from the client origin: the filter wraps
+    // round the tile's edges, so the joins show no seam, and the tiles lie where they lie in
+    // logical pixels, under the pictures composed over them.
+    // A larger library's tile is scale_ library pixels per logical one: where that meets the
+    // device pixels one to one it is copied, elsewhere smoothed.
+    const qreal sx = grid.ScaleX() / scale_;
+    const qreal sy = grid.ScaleY() / scale_;
+    QBrush pattern(tile);
+    pattern.setTransform(
+        QTransform::fromScale(sx, sy) *
+        QTransform::fromTranslate(grid.DeviceOrigin().x(), grid.DeviceOrigin().y()));
     painter.save();
     grid.UseDevicePixels(painter);
-    painter.drawTiledPixmap(
-        target, blocks,
-        QPoint(FloorMod(phase.x(), blocks.width()), FloorMod(phase.y(), blocks.height())));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform,
+                          std::abs(sx - 1) > 1e-6 || std::abs(sy - 1) > 1e-6);
+    painter.fillRect(grid.DeviceRect(area), pattern);
     painter.restore();
 }
 

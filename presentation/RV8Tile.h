@@ -32,13 +32,17 @@ public:
     static void SetGlobalImageLibrary(TRV8Library* library);
     static TRV8Library* GlobalImageLibrary() { return globalLibrary_; }
 
-    void SetLibrary(TRV8Library* library);
+    // scale is the library's pixels per logical pixel: the tiles of a library painted at twice
+    // the size cover the same logical area with twice the detail.
+    void SetLibrary(TRV8Library* library, int scale = 1);
     TRV8Library* Library() const { return library_; }
+    int LibraryScale() const { return scale_; }
 
     const RV8ImageName& ImageName() const { return imageName_; }
     void SetImageName(std::string_view name);
 
-    // Fills surface with the tiles exactly as they lie under it when it is shown at origin.
+    // Fills surface with the tiles exactly as they lie under it when it is shown at origin (both
+    // in library pixels).
     void FillImage(TRV8ImageData& surface, TPoint origin);
 
     PaintEvent OnPaint;
@@ -61,6 +65,7 @@ private:
     RV8LibraryReference library_;
     TImageNode* tileImage_ = nullptr;
     TRV8ImageData* tileSurface_ = nullptr;
+    int scale_ = 1;
     QPixmap tilePicture_;        // the tile in screen colours, made on first paint
     RV8ColourTable tilePalette_; // the palette it was made with
 };

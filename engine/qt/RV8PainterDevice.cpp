@@ -12,13 +12,10 @@ bool Whole(qreal factor) {
     return std::abs(factor - std::round(factor)) < 1e-6;
 }
 
-int BlockOf(qreal factor) {
-    return std::max(1, static_cast<int>(std::floor(factor + 1e-6)));
-}
-
-// Nearest multiple of block to value, counted from origin.
-int Snap(qreal value, int origin, int block) {
-    return origin + block * static_cast<int>(std::lround((value - origin) / block));
+// Halves round up. A painter scaled by 1/3 for a library painted at three times the size gives
+// edges such as 397.49999... where the exact value is 397.5: those count as the half they are.
+int Nearest(qreal value) {
+    return static_cast<int>(std::floor(value + 0.5 + 1e-6));
 }
 
 } // namespace
@@ -27,30 +24,25 @@ PictureGrid::PictureGrid(const QPainter& painter)
     : toDevice_(painter.deviceTransform()),
       worldToDevice_(painter.worldTransform().inverted() * painter.deviceTransform()) {
     const QPointF origin = toDevice_.map(QPointF(0, 0));
-    origin_ = QPoint(static_cast<int>(std::lround(origin.x())),
-                     static_cast<int>(std::lround(origin.y())));
-    // Only a plain scale can be met with whole blocks; rotations and shears keep Qt's drawing.
+    origin_ = QPoint(Nearest(origin.x()), Nearest(origin.y()));
+    // Only a plain scale can be met on the grid; rotations and shears keep Qt's drawing.
     if (toDevice_.type() > QTransform::TxScale || toDevice_.m11() <= 0 || toDevice_.m22() <= 0)
         return;
     fractional_ = !Whole(toDevice_.m11()) || !Whole(toDevice_.m22());
-    blockX_ = BlockOf(toDevice_.m11());
-    blockY_ = BlockOf(toDevice_.m22());
 }
 
 QPoint PictureGrid::Anchor(const QPoint& logical) const {
     const QPointF at = toDevice_.map(QPointF(logical));
-    return QPoint(Snap(at.x(), origin_.x(), blockX_), Snap(at.y(), origin_.y(), blockY_));
-}
-
-QPoint PictureGrid::BlockPoint(const QPoint& logical) const {
-    if (!fractional_)
-        return logical;
-    const QPoint at = Anchor(logical) - origin_;
-    return QPoint(at.x() / blockX_, at.y() / blockY_);
+    return QPoint(Nearest(at.x()), Nearest(at.y()));
 }
 
 QRect PictureGrid::DeviceRect(const QRect& logical) const {
-    return toDevice_.mapRect(QRectF(logical)).toAlignedRect();
+    const QPointF from = toDevice_.map(QPointF(logical.topLeft()));
+    const QPointF to =
+        toDevice_.map(QPointF(logical.x() + logical.width(), logical.y() + logical.height()));
+    return QRect(
+        QPoint(Nearest(std::min(from.x(), to.x())), Nearest(std::min(from.y(), to.y()))),
+        QPoint(Nearest(std::max(from.x(), to.x())) - 1, Nearest(std::max(from.y(), to.y())) - 1));
 }
 
 void PictureGrid::UseDevicePixels(QPainter& painter) const {
@@ -82,14 +74,13 @@ int RV8PainterDevice::StretchDIBits(const RV8Transfer& t) {
     QImage band(t.Bits, t.Width, t.Lines, t.LineBytes, QImage::Format_Indexed8);
     band.setColorTable(ColourTable(t.Palette));
     painter_.save();
-    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     QRect target(t.DestX, t.DestY, t.DestWidth, t.DestHeight);
-    if (const PictureGrid grid(painter_); grid.Fractional()) {
-        // Whole blocks from the picture's own corner, so that its bands and pieces line up.
-        const QPoint corner = grid.Anchor({t.OriginX, t.OriginY});
-        target = QRect(corner.x() + grid.BlockX() * (t.DestX - t.OriginX),
-                       corner.y() + grid.BlockY() * (t.DestY - t.OriginY),
-                       grid.BlockX() * t.DestWidth, grid.BlockY() * t.DestHeight);
+    const PictureGrid grid(painter_);
+    // Whole factors show every pixel as a block; fractional ones fill the box smoothly, each
+    // band and piece on the device pixels its own logical edges round to, so they line up.
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, grid.Fractional());
+    if (grid.Fractional()) {
+        target = grid.DeviceRect(target);
         grid.UseDevicePixels(painter_);
     }
     // Memory line 0 is the bottom row: flip about the destination's vertical extent.

@@ -10,32 +10,29 @@
 
 class QPainter;
 
-// Where pictures meet device pixels, so that every pixel of a picture has the same size.
-// At a whole scale factor s every picture pixel is an s x s block and a picture fills exactly
-// its logical box. At a fractional factor f no whole block fills a box, so pictures keep whole
-// blocks instead: each picture pixel becomes a block of floor(f) x floor(f) device pixels (at
-// least 1), and a picture's top-left corner goes to the block nearest to where its logical
-// corner falls, counting blocks from the device position of the logical origin. Such a picture
-// is a little smaller than its box and the background shows around it. Tiled backgrounds are
-// laid on the same blocks from the same origin, so pictures composed over tiles meet them
-// seamlessly.
+// Where pictures meet device pixels. At a whole scale factor s every picture pixel is an s x s
+// block and a picture fills exactly its logical box. At a fractional factor no whole block fills
+// a box, so a picture is scaled smoothly to fill it: each edge of its box goes to the device
+// pixel edge nearest to where it falls, so pictures that meet in logical pixels meet in device
+// pixels too, with neither gap nor overlap, and a picture covers what its widget covers.
 class PictureGrid {
 public:
     explicit PictureGrid(const QPainter& painter);
 
     bool Fractional() const { return fractional_; }
-    int BlockX() const { return blockX_; }
-    int BlockY() const { return blockY_; }
 
     // The device pixel a picture whose top-left corner is at logical point starts at.
     QPoint Anchor(const QPoint& logical) const;
-    // The same corner counted in blocks from the logical origin: the tile phase a picture
-    // composed over the tiles must take. At whole factors this is the logical point itself.
-    QPoint BlockPoint(const QPoint& logical) const;
+    // The phase a picture composed over the tiles must take: the logical point itself, since
+    // pictures and tiles are both laid from their logical places.
+    QPoint BlockPoint(const QPoint& logical) const { return logical; }
     // The device pixel of the logical origin.
     QPoint DeviceOrigin() const { return origin_; }
-    // The device pixels that the logical rectangle covers.
+    // The device pixels a picture with this logical box fills: its edges rounded to the grid.
     QRect DeviceRect(const QRect& logical) const;
+    // The device scale factors (device pixels per logical pixel).
+    qreal ScaleX() const { return toDevice_.m11(); }
+    qreal ScaleY() const { return toDevice_.m22(); }
     // Sets painter's world transform so that its coordinates are device pixels.
     void UseDevicePixels(QPainter& painter) const;
 
@@ -44,13 +41,11 @@ private:
     QTransform worldToDevice_; // what the painter adds after its world transform
     QPoint origin_;
     bool fractional_ = false;
-    int blockX_ = 1;
-    int blockY_ = 1;
 };
 
 // Shows engine transfers through a QPainter: each band is an indexed image over the segment's
 // own bytes, coloured by the selected palette and drawn flipped (its first line is the bottom
-// row), without smoothing, on the picture grid above.
+// row) on the picture grid above: in whole blocks at whole factors, smoothly at fractional ones.
 class RV8PainterDevice : public RV8Device {
 public:
     explicit RV8PainterDevice(QPainter& painter) : painter_(painter) {}

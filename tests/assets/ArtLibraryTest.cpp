@@ -19,6 +19,10 @@ QString ProgramDir() {
 QString LibraryPath() {
     return ProgramDir() + QStringLiteral("/vexlet.rv8");
 }
+// The twin painted for screens of scale factor scale.
+QString TwinPath(int scale) {
+    return ProgramDir() + QStringLiteral("/vexlet@%1x.rv8").arg(scale);
+}
 
 // The glyph widths of metric table 7, six rows of 32.
 constexpr std::array<int, 192> Widths = {
@@ -110,12 +114,12 @@ std::vector<Record> Records(const QByteArray& bytes) {
     return records;
 }
 
-QByteArray RunForge(const QString& output) {
+QByteArray RunForge(const QString& output, const QStringList& options = {}) {
     QProcess forge;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     forge.setProcessEnvironment(env);
-    forge.start(ProgramDir() + QStringLiteral("/assetforge"), {output});
+    forge.start(ProgramDir() + QStringLiteral("/assetforge"), QStringList{output} + options);
     if (!forge.waitForFinished(120000) || forge.exitCode() != 0)
         return {};
     QFile file(output);
@@ -286,6 +290,89 @@ private slots:
         QFile built(LibraryPath());
         QVERIFY(built.open(QIODevice::ReadOnly));
         QVERIFY(built.readAll() == a);
+    }
+
+    void twinLibraryHoldsTheSamePicturesLarger_data() {
+        QTest::addColumn<int>("scale");
+        QTest::newRow("2x") << 2;
+        QTest::newRow("3x") << 3;
+    }
+    // Every picture again, exactly scale times as wide and high, in the very palette of the 1x
+    // library, and repainted rather than enlarged: strokes, letters and gradients drawn at the
+    // new size differ from the 1x pixels blown up into blocks.
+    void twinLibraryHoldsTheSamePicturesLarger() {
+        QFETCH(int, scale);
+        QVERIFY2(QFile::exists(TwinPath(scale)), qPrintable(TwinPath(scale) + " was not built"));
+        TRV8Library twin;
+        twin.LoadLibraryFile(TwinPath(scale).toStdString(), true);
+        const RV8FilePalette& palette = *library_.FilePalette();
+        const RV8FilePalette& twinPalette = *twin.FilePalette();
+        for (int i = 0; i < 256; ++i) {
+            QCOMPARE(twinPalette[i].Red, palette[i].Red);
+            QCOMPARE(twinPalette[i].Green, palette[i].Green);
+            QCOMPARE(twinPalette[i].Blue, palette[i].Blue);
+        }
+        QFile file(LibraryPath()), twinFile(TwinPath(scale));
+        QVERIFY(file.open(QIODevice::ReadOnly) && twinFile.open(QIODevice::ReadOnly));
+        const std::vector<Record> records = Records(file.readAll());
+        const std::vector<Record> twinRecords = Records(twinFile.readAll());
+        QCOMPARE(twinRecords.size(), records.size());
+        std::size_t differingInAll = 0, pixelsInAll = 0;
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            const std::string& name = records[r].Name;
+            QCOMPARE(twinRecords[r].Name, name);
+            const Picture small = Load(library_, name), large = Load(twin, name);
+            QCOMPARE(large.Width, scale * small.Width);
+            QCOMPARE(large.Height, scale * small.Height);
+            QCOMPARE(large.Transparent, small.Transparent);
+            std::size_t differing = 0;
+            for (int y = 0; y < large.Height; ++y)
+                for (int x = 0; x < large.Width; ++x) {
+                    const int index = large.Pixels[std::size_t(y) * large.Width + x];
+                    QVERIFY2((index >= 10 && index <= 245) || !large.Ink(x, y), name.c_str());
+                    differing +=
+                        index != small.Pixels[std::size_t(y / scale) * small.Width + x / scale];
+                }
+            // Quantising alone changes almost nothing; the soft parchment changes least.
+            differingInAll += differing;
+            pixelsInAll += large.Pixels.size();
+            QVERIFY2(differing * 25 >= large.Pixels.size(),
+                     qPrintable(QStringLiteral("%1 is an enlargement: %2 of %3 pixels differ")
+                                    .arg(QString::fromStdString(name))
+                                    .arg(differing)
+                                    .arg(large.Pixels.size())));
+        }
+        QVERIFY(differingInAll * 5 >= pixelsInAll);
+        // The game stretches the face and cuts the glyph sheets by the same rules at every
+        // scale, counted in the twin's pixels.
+        const Picture clock = Load(twin, "clock");
+        for (int y = 0; y < clock.Height; ++y)
+            for (int x = 10 * scale; x < clock.Width - 9 * scale; ++x)
+                QCOMPARE(clock.Pixels[std::size_t(y) * clock.Width + x],
+                         clock.Pixels[std::size_t(y) * clock.Width + 9 * scale]);
+        const auto boxes = GlyphBoxes();
+        for (const char* sheet : {"07ma16be", "07ma16bh"}) {
+            const Picture glyphs = Load(twin, sheet);
+            for (int i = 0; i < 192; ++i)
+                for (int y = boxes[i].Top * scale; y < (boxes[i].Top + LineHeight) * scale; ++y)
+                    for (int m = 0; m < scale; ++m)
+                        QVERIFY2(
+                            !glyphs.Ink(boxes[i].Left * scale + m, y) &&
+                                !glyphs.Ink((boxes[i].Left + boxes[i].Width) * scale - 1 - m, y),
+                            qPrintable(QStringLiteral("%1 glyph %2").arg(sheet).arg(i)));
+        }
+        twin.CloseLibrary();
+    }
+
+    void forgeWritesTheSameTwinEveryTime() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray twin = RunForge(folder.filePath(QStringLiteral("vexlet@2x.rv8")),
+                                         {QStringLiteral("--scale"), QStringLiteral("2")});
+        QVERIFY(!twin.isEmpty());
+        QFile built(TwinPath(2));
+        QVERIFY(built.open(QIODevice::ReadOnly));
+        QVERIFY(built.readAll() == twin);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "KelButton.h"
 #include "LibraryFixture.h"
+#include "PictureLibraryChoice.h"
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -12,6 +13,15 @@ std::unique_ptr<TRV8Library> ButtonLibrary() {
     return fixture::Library({fixture::Image(
         "strt_btn", 156, 84, [](int x, int y) { return x == 0 && y % 28 == 0 ? 0 : 11 + y / 28; },
         true, 0)});
+}
+
+// The same button painted at scale times the size: every frame a fine pattern that no
+// enlargement of a smaller frame has (neighbours differ in every library pixel).
+std::unique_ptr<TRV8Library> ButtonLibraryAt(int scale) {
+    return fixture::Library(
+        {fixture::Image("strt_btn", 156 * scale, 84 * scale, [scale](int x, int y) {
+            return 20 + 10 * (y / (28 * scale)) + (x + 3 * y) % 7;
+        })});
 }
 
 QColor ShownAt(TKelButton& button, QPoint p) {
@@ -40,6 +50,8 @@ private slots:
     void ToggleButton();
     void MissingImageShowsFuchsiaWithName();
     void GlobalLibraryLoadsAtFirstPaint();
+    void LargerLibraryFillsTheSameSlot_data();
+    void LargerLibraryFillsTheSameSlot();
 };
 
 void ButtonTest::FramesAndSize() {
@@ -194,6 +206,57 @@ void ButtonTest::GlobalLibraryLoadsAtFirstPaint() {
     library.reset();
     QVERIFY(TKelButton::GlobalImageLibrary() == nullptr);
     QVERIFY(button.Library() == nullptr);
+}
+
+void ButtonTest::LargerLibraryFillsTheSameSlot_data() {
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("scale");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::addRow("%g", ratio) << ratio << PictureLibraryChoice::ScaleFor(ratio);
+}
+
+void ButtonTest::LargerLibraryFillsTheSameSlot() {
+    QFETCH(qreal, ratio);
+    QFETCH(int, scale);
+    auto library = ButtonLibraryAt(scale);
+    TKelButton button;
+    button.SetLibrary(library.get(), scale);
+    button.SetImageName("strt_btn");
+    button.SetEnabled(true);
+    // The slot, and so the click area, is the 1x picture's.
+    QCOMPARE(button.size(), QSize(156, 28));
+    Mouse(button, QEvent::MouseButtonPress, {155, 27});
+    QVERIFY(button.Pressed() && button.PointerInside());
+    Mouse(button, QEvent::MouseMove, {156, 27});
+    QVERIFY(!button.PointerInside());
+    Mouse(button, QEvent::MouseButtonRelease, {156, 27});
+
+    const QPoint at(3, 2);
+    QImage canvas(qCeil(170 * ratio), qCeil(40 * ratio), QImage::Format_RGB32);
+    canvas.setDevicePixelRatio(ratio);
+    canvas.fill(Qt::black);
+    button.render(&canvas, at, QRegion(), QWidget::RenderFlags());
+    canvas.setDevicePixelRatio(1);
+
+    // The picture covers exactly the device pixels its logical box rounds to.
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const QRect filled(QPoint(edge(at.x()), edge(at.y())),
+                       QPoint(edge(at.x() + 156) - 1, edge(at.y() + 28) - 1));
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if ((canvas.pixelColor(x, y) != QColor(Qt::black)) != filled.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("device (%1,%2)").arg(x).arg(y)));
+
+    // At the library's own scale the picture is its pixels, one to one.
+    if (ratio != scale)
+        return;
+    for (int y = 0; y < 28 * scale; ++y)
+        for (int x = 0; x < 156 * scale; ++x)
+            if (canvas.pixelColor(filled.x() + x, filled.y() + y) !=
+                fixture::Shown(20 + (x + 3 * y) % 7))
+                QFAIL(qPrintable(QStringLiteral("library (%1,%2)").arg(x).arg(y)));
 }
 
 QTEST_MAIN(ButtonTest)

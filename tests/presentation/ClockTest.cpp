@@ -15,11 +15,13 @@ int Digits(int base, int x) {
     return x >= 160 ? 30 : base + x / 16;
 }
 
-std::unique_ptr<TRV8Library> ClockLibrary() {
+// At scale k every picture is k times the size, each 1x pixel a k x k block, so a clock drawn
+// from it must be its 1x picture enlarged exactly when every offset is multiplied.
+std::unique_ptr<TRV8Library> ClockLibrary(int k = 1) {
     return fixture::Library({
-        fixture::Image("clock", 70, 39, [](int x, int) { return ClockFace + x; }),
-        fixture::Image("LEDdgts", 164, 23, [](int x, int) { return Digits(20, x); }),
-        fixture::Image("LEDblue", 160, 23, [](int x, int) { return Digits(40, x); }),
+        fixture::Image("clock", 70 * k, 39 * k, [k](int x, int) { return ClockFace + x / k; }),
+        fixture::Image("LEDdgts", 164 * k, 23 * k, [k](int x, int) { return Digits(20, x / k); }),
+        fixture::Image("LEDblue", 160 * k, 23 * k, [k](int x, int) { return Digits(40, x / k); }),
     });
 }
 
@@ -65,6 +67,8 @@ private slots:
     void Digits();
     void FacesStretch_data();
     void FacesStretch();
+    void LargerLibraryComposesAtItsScale_data();
+    void LargerLibraryComposesAtItsScale();
     void InvisibleClockDrawsNothing();
     void DrawnOnTheWindow();
 };
@@ -189,6 +193,55 @@ void ClockTest::DrawnOnTheWindow() {
     QCOMPARE(QColor(shot.pixel(5 + 50 + 15, 6 + 30)), fixture::Shown(25));
     QCOMPARE(QColor(shot.pixel(5 + 69, 6 + 38)), fixture::Shown(ClockFace + 69));
     QCOMPARE(QColor(shot.pixel(5 + 70, 6 + 38)), QColor(Qt::gray));
+}
+
+void ClockTest::LargerLibraryComposesAtItsScale_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<int>("value");
+    for (const int scale : {2, 3}) {
+        QTest::addRow("time %dx", scale) << 0 << scale << 347;
+        QTest::addRow("hints %dx", scale) << 1 << scale << 7;
+        QTest::addRow("score 1 digit %dx", scale) << 2 << scale << 5;
+        QTest::addRow("score 3 digits %dx", scale) << 2 << scale << 809;
+        QTest::addRow("score 4 digits %dx", scale) << 2 << scale << 1234;
+    }
+}
+
+void ClockTest::LargerLibraryComposesAtItsScale() {
+    QFETCH(int, kind);
+    QFETCH(int, scale);
+    QFETCH(int, value);
+    auto oneX = ClockLibrary();
+    auto larger = ClockLibrary(scale);
+    TLEDClock reference(*oneX, static_cast<std::uint8_t>(kind), {10, 20});
+    TLEDClock clock(*larger, static_cast<std::uint8_t>(kind), {10, 20}, scale);
+    QCOMPARE(clock.Width, reference.Width); // the same logical place
+    QCOMPARE(clock.Height, reference.Height);
+    Recorder ignored;
+    reference.SetValue(ignored, static_cast<std::uint16_t>(value));
+    clock.SetValue(ignored, static_cast<std::uint16_t>(value));
+    QCOMPARE(clock.ValueText(), reference.ValueText());
+
+    TRV8ImageData& small = *reference.WorkSurface();
+    TRV8ImageData& big = *clock.WorkSurface();
+    QCOMPARE(int(big.Width), scale * small.Width);
+    QCOMPARE(int(big.Height), scale * small.Height);
+    for (int y = 0; y < big.Height; ++y)
+        for (int x = 0; x < big.Width; ++x)
+            if (big.GetPixel({x, y}) != small.GetPixel({x / scale, y / scale}))
+                QFAIL(qPrintable(QStringLiteral("library (%1,%2)").arg(x).arg(y)));
+
+    // Shown in library pixels at the logical place times the scale.
+    struct Where : RV8Device {
+        QRect Box;
+        int StretchDIBits(const RV8Transfer& t) override {
+            Box |= QRect(t.DestX, t.DestY, t.DestWidth, t.DestHeight);
+            return t.DestHeight;
+        }
+    } where;
+    clock.Repaint(where);
+    QCOMPARE(where.Box, QRect(10 * scale, 20 * scale, big.Width, big.Height));
 }
 
 QTEST_MAIN(ClockTest)

@@ -1,8 +1,7 @@
-// Library pictures on a dense screen: every source pixel becomes a whole block of its own
-// colour, all blocks of one size, with no blending between neighbours and no row out of place.
-// At a whole factor a block is factor x factor device pixels and the picture fills its logical
-// box; at a fractional factor f a block is floor(f) x floor(f), starting at the block nearest
-// to where the picture's logical corner falls.
+// Library pictures on a dense screen. At a whole factor every source pixel becomes a whole
+// block of its own colour, factor x factor device pixels, with no blending between neighbours
+// and no row out of place. At a fractional factor the picture is smoothed to fill its logical
+// box exactly: its edges on the device pixels they round to, no gap, nothing spilled.
 #include "CrispPictureLabel.h"
 #include "LibraryFixture.h"
 #include "RV8ImageData.h"
@@ -26,14 +25,41 @@ int Pixel(int x, int y) {
     return 10 + (x * 13 + y * 29) % 200;
 }
 
-int BlockOf(qreal ratio) {
-    return std::max(1, static_cast<int>(std::floor(ratio)));
+bool Whole(qreal ratio) {
+    return ratio == std::floor(ratio);
 }
 
-// The device pixel the picture's corner starts at.
+int BlockOf(qreal ratio) {
+    return static_cast<int>(ratio);
+}
+
+// The device pixel a logical edge goes to.
+int Edge(int logical, qreal ratio) {
+    return static_cast<int>(std::lround(logical * ratio));
+}
+
 int Corner(int logical, qreal ratio) {
-    const int block = BlockOf(ratio);
-    return block * static_cast<int>(std::lround(logical * ratio / block));
+    return Edge(logical, ratio);
+}
+
+// The device pixels a logical box fills.
+QRect Filled(const QRect& logical, qreal ratio) {
+    return QRect(QPoint(Edge(logical.left(), ratio), Edge(logical.top(), ratio)),
+                 QPoint(Edge(logical.left() + logical.width(), ratio) - 1,
+                        Edge(logical.top() + logical.height(), ratio) - 1));
+}
+
+// Every device pixel inside box is painted (not the black ground) and none outside it.
+void CheckFills(const QImage& canvas, const QRect& box) {
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const bool painted = canvas.pixelColor(x, y) != QColor(Qt::black);
+            if (painted != box.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("device (%1,%2) %3")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(painted ? "painted outside" : "left bare")));
+        }
 }
 
 QImage Canvas(qreal ratio) {
@@ -58,7 +84,7 @@ private slots:
 
 void CrispScalingTest::EveryPixelOneBlock_data() {
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
         QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
 }
 
@@ -78,6 +104,10 @@ void CrispScalingTest::EveryPixelOneBlock() {
     }
     library->ReleaseImage(node);
 
+    if (!Whole(ratio)) {
+        CheckFills(canvas, Filled(QRect(At, QSize(W, H)), ratio));
+        return;
+    }
     const int block = BlockOf(ratio);
     const QPoint corner(Corner(At.x(), ratio), Corner(At.y(), ratio));
     for (int y = 0; y < H; ++y)
@@ -125,6 +155,13 @@ void CrispScalingTest::PiecesLineUpWithTheWhole() {
     library->ReleaseImageData(node);
     library->ReleaseImage(node);
 
+    if (!Whole(ratio)) {
+        // Smoothed, the piece fills exactly the device pixels of its own logical box.
+        CheckFills(part, Filled(QRect(At.x() + piece.Left, At.y() + piece.Top, piece.Width(),
+                                      piece.Height()),
+                                ratio));
+        return;
+    }
     const int block = BlockOf(ratio);
     const QRect shown(QPoint(Corner(At.x(), ratio) + piece.Left * block,
                              Corner(At.y(), ratio) + piece.Top * block),
@@ -138,7 +175,7 @@ void CrispScalingTest::PiecesLineUpWithTheWhole() {
 }
 
 void CrispScalingTest::LabelPictureInWholeBlocks() {
-    // A picture shown by a label of its own (the column marker) follows the same rule.
+    // A picture shown by a label of its own (the column marker) follows the same rules.
     QFETCH(qreal, ratio);
     constexpr int Side = 12;
     QImage picture(Side - 1, Side, QImage::Format_RGB32);
@@ -154,6 +191,10 @@ void CrispScalingTest::LabelPictureInWholeBlocks() {
     canvas.fill(Qt::black);
     label.render(&canvas, QPoint(), QRegion(), QWidget::RenderFlags());
 
+    if (!Whole(ratio)) {
+        CheckFills(canvas, Filled(QRect(QPoint(0, 0), picture.size()), ratio));
+        return;
+    }
     const int block = BlockOf(ratio);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)

@@ -3,8 +3,8 @@
 // puts things on a real widget tree.
 #include "FormVexlet.h"
 #include "KelButton.h"
-#include "LibraryFixture.h"
 #include "RV8Tile.h"
+#include "WindowFixture.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/ScreenDepth.h"
@@ -19,118 +19,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace windowfixture;
+
 namespace {
-
-// Palette indices of the window's fixture pictures.
-constexpr int TitleInk = 20;
-constexpr int PlayerPlaqueInk = 30;
-constexpr int RecordPlaqueInk = 31;
-constexpr int TileA = 40;
-constexpr int TileB = 41;
-constexpr int ClockFace = 50;
-constexpr int TimeDigits = 100; // digit d is 100 + d, the colon 110
-constexpr int BlueDigits = 120; // digit d is 120 + d
-constexpr int GlyphInk = 150;   // every glyph box of "07ma16be"
-constexpr int AltGlyphInk = 151;
-constexpr int ButtonInk = 160; // button k: frames 160 + 3k, +1 pressed, +2 disabled
-constexpr int LabelKey = 0;    // transparent
-constexpr int TileSize = 32;
-
-// Label pictures: the left half inked, the right half transparent.
-struct LabelPicture {
-    const char* Name;
-    int Width;
-    int Ink;
-};
-constexpr LabelPicture Labels[] = {
-    {"time_tx", 100, 70}, {"hints_tx", 100, 71}, {"score_tx", 60, 72}, {"best_tx", 200, 73}};
-
-int TileIndexAt(int x, int y) {
-    return ((x % TileSize) / 16 + (y % TileSize) / 16) % 2 ? TileB : TileA;
-}
-
-std::vector<std::uint8_t> WindowLibraryBytes() {
-    using fixture::Image;
-    auto solid = [](int index) { return [index](int, int) { return index; }; };
-    std::vector<RV8WriterImage> images = {
-        Image("title", 300, 50, solid(TitleInk)),
-        Image("plaque1", 150, 30, solid(PlayerPlaqueInk)),
-        Image("plaque2", 150, 30, solid(RecordPlaqueInk)),
-        Image("tile", TileSize, TileSize, TileIndexAt),
-        Image("clock", 75, 39, solid(ClockFace)),
-        Image("LEDdgts", 164, 23, [](int x, int) { return TimeDigits + std::min(x / 16, 10); }),
-        Image("LEDblue", 160, 23, [](int x, int) { return BlueDigits + x / 16; }),
-        Image("07ma16be", 512, 150, solid(GlyphInk)),
-        Image("07ma16bh", 512, 150, solid(AltGlyphInk)),
-    };
-    for (const LabelPicture& label : Labels) {
-        const int half = label.Width / 2;
-        const int ink = label.Ink;
-        images.push_back(Image(
-            label.Name, label.Width, 20, [half, ink](int x, int) { return x < half ? ink : 0; },
-            true, LabelKey));
-    }
-    int ink = ButtonInk;
-    for (const char* name :
-         {"strt_btn", "next_btn", "exit_btn", "hint_btn", "opts_btn", "help_btn"}) {
-        images.push_back(Image(name, 156, 84, [ink](int, int y) { return ink + y / 28; }));
-        ink += 3;
-    }
-    return RV8Writer::Write(fixture::Palette(), images);
-}
-
-void WriteFile(const QString& name, const QByteArray& bytes) {
-    QDir().mkpath(QFileInfo(name).absolutePath());
-    QFile file(name);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-class SilentPrompts final : public Prompts {
-public:
-    void Message(QWidget*, Kind, const QString&) override {}
-    Answer Question(QWidget*, Kind, const QString&) override { return Answer::No; }
-    bool Input(QWidget*, const QString&, const QString&, QString&) override { return false; }
-};
-
-// A program folder with the fixture library, a data folder with the given phrases and settings,
-// and the seams a window needs.
-struct Game {
-    QTemporaryDir root;
-    GamePaths paths;
-    ManualTickClock clock{1000};
-    SeededRandom random{11};
-    SilentPrompts prompts;
-    FixedScreenDepth screen{32, 1};
-
-    Game(const QByteArray& ini, const QByteArray& phrases = "Look before you leap\r\n") {
-        paths.ProgramFolder = root.path() + QStringLiteral("/program/");
-        paths.WavFolder = paths.ProgramFolder + QStringLiteral("wav/");
-        paths.DataFolder = root.path() + QStringLiteral("/data/");
-        paths.DatFolder = paths.DataFolder + QStringLiteral("dat/");
-        paths.CommonDataFolder = root.path() + QStringLiteral("/");
-        const std::vector<std::uint8_t> bytes = WindowLibraryBytes();
-        WriteFile(paths.ProgramFolder + QStringLiteral("vexlet.rv8"),
-                  QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                             static_cast<qsizetype>(bytes.size())));
-        WriteFile(paths.DatFolder + QStringLiteral("phrases.dat"), phrases);
-        WriteFile(paths.DatFolder + QStringLiteral("vexlet.ini"), ini);
-    }
-    GameServices Services() { return GameServices{clock, random, prompts, screen, paths}; }
-};
-
-bool Show(TFormVexlet& window) {
-    window.show();
-    return QTest::qWaitForWindowExposed(&window);
-}
-
-QImage Shot(TFormVexlet& window) {
-    return window.grab().toImage();
-}
-
-QColor Shown(int index) {
-    return fixture::Shown(index);
-}
 
 // The colour a cell must have, worked out from the puzzle as the player sees it.
 QColor ExpectedCellColour(const TFormVexlet& window, int row, int column) {
@@ -176,6 +67,8 @@ const QByteArray TimedIni = "[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nScores=1234\
 class MainWindowDrawingTest : public QObject {
     Q_OBJECT
 private slots:
+    void PicturesFillTheirSlotsAtScaleFactors_data();
+    void PicturesFillTheirSlotsAtScaleFactors();
     void CellColours_data();
     void CellColours();
     void ChangedCellRepaintsOnlyItsRectangle();
@@ -579,6 +472,53 @@ void MainWindowDrawingTest::GridLinesUnbrokenAtScaleFactors() {
                                              .arg(y)));
                 }
         }
+}
+
+void MainWindowDrawingTest::PicturesFillTheirSlotsAtScaleFactors_data() {
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
+        QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
+}
+
+void MainWindowDrawingTest::PicturesFillTheirSlotsAtScaleFactors() {
+    // Every picture covers exactly the device pixels its logical place rounds to: no gap round
+    // it, nothing spilled, and a button's picture is its click area (the widget's rectangle).
+    QFETCH(qreal, ratio);
+    Game game(TimedIni);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    QImage shot(qCeil(window.width() * ratio), qCeil(window.height() * ratio),
+                QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::black);
+    window.render(&shot);
+    shot.setDevicePixelRatio(1);
+
+    auto edge = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+    auto filled = [&](const QRect& logical) {
+        return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+                     QPoint(edge(logical.left() + logical.width()) - 1,
+                            edge(logical.top() + logical.height()) - 1));
+    };
+    auto check = [&](const QString& what, const QRect& logical, const QColor& ink) {
+        const QRect box = filled(logical);
+        for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
+            for (int x = box.left() - 1; x <= box.right() + 1; ++x) {
+                if (!shot.rect().contains(x, y))
+                    continue;
+                if ((shot.pixelColor(x, y) == ink) != box.contains(x, y))
+                    QFAIL(
+                        qPrintable(QStringLiteral("%1 at device (%2,%3)").arg(what).arg(x).arg(y)));
+            }
+    };
+    const BoardLayout& layout = window.Layout();
+    check(QStringLiteral("title"), QRect(layout.TitlePos, QSize(300, 50)), Shown(TitleInk));
+    for (TKelButton* button : {window.cmdStartRound, window.cmdSkipPhrase, window.cmdOptions,
+                               window.cmdExitRound, window.cmdUseHint, window.cmdHelp}) {
+        QCOMPARE(button->size(), QSize(156, 28));
+        const QPoint centre = filled(button->geometry()).center();
+        check(button->objectName(), button->geometry(), shot.pixelColor(centre));
+    }
 }
 
 QTEST_MAIN(MainWindowDrawingTest)

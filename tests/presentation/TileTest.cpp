@@ -155,13 +155,14 @@ void TileTest::ComposeFailureLeavesNothing() {
 
 void TileTest::TilesAndLabelsOnTheBlockGrid_data() {
     QTest::addColumn<qreal>("ratio");
-    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0, 2.5, 3.0})
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0})
         QTest::newRow(qPrintable(QString::number(ratio))) << ratio;
 }
 
 void TileTest::TilesAndLabelsOnTheBlockGrid() {
-    // At any scale factor the tiles cover the window in blocks of one size, and a label
-    // composed over them where it is drawn meets them without a seam.
+    // At a whole scale factor the tiles cover the window in blocks of one size, and a label
+    // composed over them where it is drawn meets them without a seam. At a fractional one the
+    // label fills its box exactly and leaves the tiles round it as they are.
     QFETCH(qreal, ratio);
     auto library = TileLibrary();
     QWidget window;
@@ -180,8 +181,32 @@ void TileTest::TilesAndLabelsOnTheBlockGrid() {
     };
     QImage shot(qCeil(120 * ratio), qCeil(80 * ratio), QImage::Format_RGB32);
     shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::black);
     background.render(&shot);
 
+    if (ratio != std::floor(ratio)) {
+        QImage bare = shot;
+        bare.fill(Qt::black);
+        background.OnPaint = nullptr;
+        background.render(&bare);
+        auto edge = [ratio](int logical) { return int(std::lround(logical * ratio)); };
+        const QRect box(QPoint(edge(at.x()), edge(at.y())),
+                        QPoint(edge(at.x() + 40) - 1, edge(at.y() + 20) - 1));
+        // Smoothing blends one source pixel's width round the ink's edge.
+        const int blend = qCeil(ratio);
+        const QRect ink(QPoint(edge(at.x() + 3) + blend, edge(at.y() + 3) + blend),
+                        QPoint(edge(at.x() + 37) - 1 - blend, edge(at.y() + 17) - 1 - blend));
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor seen = shot.pixelColor(x, y);
+                const bool ok = !box.contains(x, y)  ? seen == bare.pixelColor(x, y)
+                                : ink.contains(x, y) ? seen == fixture::Shown(99)
+                                                     : seen != QColor(Qt::black);
+                if (!ok || bare.pixelColor(x, y) == QColor(Qt::black))
+                    QFAIL(qPrintable(QStringLiteral("device (%1,%2)").arg(x).arg(y)));
+            }
+        return;
+    }
     const int block = std::max(1, int(ratio));
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x) {

@@ -116,12 +116,13 @@ ForgeArt PaintClockFace() {
 ForgeArt PaintLedDigits(const std::string& name, bool blue) {
     const QImage face = FaceImage();
     const int width = 10 * DigitWidth + ColonWidth;
+    const int scale = PaintKit::Scale();
     QImage image = PaintKit::NewCanvas(width, DigitHeight, Qt::black);
     // The glass behind the digits is the face's glass, row for row.
-    for (int y = 0; y < DigitHeight; ++y) {
-        const QRgb glass = face.pixel(ClockWidth / 2, DigitTop + y);
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb glass = face.pixel(ClockWidth / 2 * scale, DigitTop * scale + y);
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < image.width(); ++x)
             line[x] = glass;
     }
     const QColor glow = blue ? LedBlue : LedRed;

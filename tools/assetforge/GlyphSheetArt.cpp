@@ -66,7 +66,8 @@ ForgeArt PaintGlyphSheet(const ForgeFonts& fonts, const std::string& name, const
         fitted.translate(GlyphX(glyph) + (width - ink.width()) / 2 - ink.left(),
                          box.top() + baseline);
         painter.save();
-        painter.setClipRect(box);
+        // Clipped to the ink columns: the margins stay clear at every scale.
+        painter.setClipRect(QRect(GlyphX(glyph), box.top(), width, box.height()));
         painter.drawPath(fitted);
         painter.restore();
     }

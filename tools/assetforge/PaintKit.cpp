@@ -4,8 +4,25 @@
 
 namespace PaintKit {
 
+namespace {
+int currentScale = 1;
+} // namespace
+
+int Scale() {
+    return currentScale;
+}
+
+ScaleScope::ScaleScope(int scale) : previous_(currentScale) {
+    currentScale = std::max(1, scale);
+}
+
+ScaleScope::~ScaleScope() {
+    currentScale = previous_;
+}
+
 QImage NewCanvas(int width, int height, const QColor& fill) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * currentScale, height * currentScale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(currentScale);
     image.fill(fill);
     return image;
 }

@@ -9,7 +9,25 @@
 // Small painting helpers the recipes share.
 namespace PaintKit {
 
-// A premultiplied ARGB canvas filled with colour (transparent when colour has alpha 0).
+// The scale the recipes paint at: 1 for the library, 2 and 3 for its twins for dense screens.
+// Recipes keep working in the 1x library's pixels; their canvases carry the scale as their
+// device pixel ratio, so every stroke, letter and gradient is drawn at the larger size rather
+// than enlarged afterwards.
+int Scale();
+// Sets the scale for its lifetime (the forge paints one library at a time).
+class ScaleScope {
+public:
+    explicit ScaleScope(int scale);
+    ScaleScope(const ScaleScope&) = delete;
+    ScaleScope& operator=(const ScaleScope&) = delete;
+    ~ScaleScope();
+
+private:
+    int previous_;
+};
+
+// A premultiplied ARGB canvas of width x height 1x pixels at the current scale, filled with
+// colour (transparent when colour has alpha 0).
 QImage NewCanvas(int width, int height, const QColor& fill);
 // A painter with anti-aliasing on, as every recipe wants it.
 void Prepare(QPainter& painter);

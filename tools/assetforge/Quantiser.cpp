@@ -175,30 +175,29 @@ std::vector<std::array<int, 3>> ChooseColours(const std::vector<Entry>& histogra
     return colours;
 }
 
-} // namespace
-
-Result Quantise(const std::vector<ForgeArt>& art) {
-    std::vector<std::vector<std::uint32_t>> flat;
-    std::map<std::uint32_t, std::uint64_t> counts;
+// The pictures as flat pixels, and how often each colour occurs in all of them.
+void Gather(const std::vector<ForgeArt>& art, std::vector<std::vector<std::uint32_t>>& flat,
+            std::map<std::uint32_t, std::uint64_t>& counts) {
     for (const ForgeArt& picture : art) {
         flat.push_back(Flatten(picture));
         for (std::uint32_t p : flat.back())
             if (p != Hole)
                 ++counts[p];
     }
-    std::vector<Entry> histogram;
-    for (const auto& [rgb, count] : counts)
-        histogram.push_back({{int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)}, count});
+}
 
-    const auto colours = ChooseColours(histogram, LastArtIndex - FirstArtIndex + 1);
-
+// Every picture in the nearest of the palette's art colours (indices from FirstArtIndex on,
+// artColours of them).
+Result Map(const std::vector<ForgeArt>& art, const std::vector<std::vector<std::uint32_t>>& flat,
+           const std::map<std::uint32_t, std::uint64_t>& counts, const RV8Palette& palette,
+           int artColours) {
     Result result;
-    result.Palette[255] = {255, 255, 255};
-    for (std::size_t i = 0; i < colours.size(); ++i)
-        result.Palette[FirstArtIndex + i] = {static_cast<std::uint8_t>(colours[i][0]),
-                                             static_cast<std::uint8_t>(colours[i][1]),
-                                             static_cast<std::uint8_t>(colours[i][2])};
-
+    result.Palette = palette;
+    std::vector<std::array<int, 3>> colours;
+    for (int i = 0; i < artColours; ++i) {
+        const RV8PaletteEntry& e = palette[FirstArtIndex + i];
+        colours.push_back({e.Red, e.Green, e.Blue});
+    }
     std::map<std::uint32_t, std::uint8_t> nearest;
     for (const auto& [rgb, count] : counts) {
         const std::array<int, 3> c{int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)};
@@ -208,7 +207,6 @@ Result Quantise(const std::vector<ForgeArt>& art) {
                 best = i;
         nearest[rgb] = static_cast<std::uint8_t>(FirstArtIndex + best);
     }
-
     for (std::size_t i = 0; i < art.size(); ++i) {
         RV8WriterImage image;
         image.Name = art[i].Name;
@@ -223,6 +221,32 @@ Result Quantise(const std::vector<ForgeArt>& art) {
         result.Images.push_back(std::move(image));
     }
     return result;
+}
+
+} // namespace
+
+Result Quantise(const std::vector<ForgeArt>& art) {
+    std::vector<std::vector<std::uint32_t>> flat;
+    std::map<std::uint32_t, std::uint64_t> counts;
+    Gather(art, flat, counts);
+    std::vector<Entry> histogram;
+    for (const auto& [rgb, count] : counts)
+        histogram.push_back({{int(rgb >> 16 & 255), int(rgb >> 8 & 255), int(rgb & 255)}, count});
+    const auto colours = ChooseColours(histogram, LastArtIndex - FirstArtIndex + 1);
+    RV8Palette palette{};
+    palette[255] = {255, 255, 255};
+    for (std::size_t i = 0; i < colours.size(); ++i)
+        palette[FirstArtIndex + i] = {static_cast<std::uint8_t>(colours[i][0]),
+                                      static_cast<std::uint8_t>(colours[i][1]),
+                                      static_cast<std::uint8_t>(colours[i][2])};
+    return Map(art, flat, counts, palette, static_cast<int>(colours.size()));
+}
+
+Result Quantise(const std::vector<ForgeArt>& art, const RV8Palette& palette) {
+    std::vector<std::vector<std::uint32_t>> flat;
+    std::map<std::uint32_t, std::uint64_t> counts;
+    Gather(art, flat, counts);
+    return Map(art, flat, counts, palette, LastArtIndex - FirstArtIndex + 1);
 }
 
 } // namespace Quantiser

@@ -23,5 +23,8 @@ struct Result {
 };
 
 Result Quantise(const std::vector<ForgeArt>& art);
+// The same pictures in a palette already chosen (the 1x library's, for its larger twins, so
+// that all scales show the very same colours).
+Result Quantise(const std::vector<ForgeArt>& art, const RV8Palette& palette);
 
 } // namespace Quantiser

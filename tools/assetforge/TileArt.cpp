@@ -26,11 +26,13 @@ double Smooth(double t) {
     return t * t * (3 - 2 * t);
 }
 
-// Value noise on a lattice of cell pixels that repeats every size pixels.
-double PeriodicNoise(int px, int py, int cell, int size, std::uint32_t seed) {
+// Value noise on a lattice of cell pixels that repeats every size pixels, at any point of the
+// plane (the larger scales sample between the 1x pixels).
+double PeriodicNoise(double px, double py, int cell, int size, std::uint32_t seed) {
     const int period = size / cell;
-    const int gx = px / cell, gy = py / cell;
-    const double fx = Smooth(double(px % cell) / cell), fy = Smooth(double(py % cell) / cell);
+    const double cx = px / cell, cy = py / cell;
+    const int gx = static_cast<int>(std::floor(cx)), gy = static_cast<int>(std::floor(cy));
+    const double fx = Smooth(cx - gx), fy = Smooth(cy - gy);
     const double a = Lattice(gx, gy, period, seed), b = Lattice(gx + 1, gy, period, seed);
     const double c = Lattice(gx, gy + 1, period, seed), d = Lattice(gx + 1, gy + 1, period, seed);
     return (a + (b - a) * fx) + ((c + (d - c) * fx) - (a + (b - a) * fx)) * fy;
@@ -41,13 +43,17 @@ double PeriodicNoise(int px, int py, int cell, int size, std::uint32_t seed) {
 ForgeArt PaintTile() {
     using namespace ArtStyle;
     const int n = TileSize;
+    const int scale = PaintKit::Scale();
     QImage image = PaintKit::NewCanvas(n, n, Parchment);
-    for (int y = 0; y < n; ++y) {
+    for (int y = 0; y < image.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < n; ++x) {
-            const double cloud = 0.5 * PeriodicNoise(x, y, 32, n, 11) +
-                                 0.3 * PeriodicNoise(x, y, 16, n, 23) +
-                                 0.2 * PeriodicNoise(x, y, 4, n, 37);
+        // The 1x pixel centres land exactly on the 1x lattice, as before.
+        const double ly = (y + 0.5) / scale - 0.5;
+        for (int x = 0; x < image.width(); ++x) {
+            const double lx = (x + 0.5) / scale - 0.5;
+            const double cloud = 0.5 * PeriodicNoise(lx, ly, 32, n, 11) +
+                                 0.3 * PeriodicNoise(lx, ly, 16, n, 23) +
+                                 0.2 * PeriodicNoise(lx, ly, 4, n, 37);
             // -1 .. 1 around the mean, so the tile averages to the parchment colour.
             const double t = (cloud - 0.5) * 2.0;
             const QColor c = t < 0 ? PaintKit::Mix(Parchment, ParchmentFibre, -t * 0.16)

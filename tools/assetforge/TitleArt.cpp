@@ -29,6 +29,7 @@ ForgeArt PaintTitle(const ForgeFonts& fonts) {
         const QRectF box(-tile / 2, -tile / 2, tile, tile);
 
         // Shadow on the parchment below and to the right.
+        // World transforms: the canvas adds its own scale for the larger libraries.
         painter.setTransform(turn * QTransform::fromTranslate(1.5, 2.5));
         PaintKit::SoftHalo(painter, PaintKit::RoundedRect(box.adjusted(1, 1, -1, -1), 6),
                            QColor(120, 70, 30), 2.5, 0.35);

@@ -1,10 +1,13 @@
 // The asset forge: paints every picture of the image library, quantises them to one palette
-// and writes "vexlet.rv8". With --contact-sheet it also lays every image, read back from the
+// and writes "vexlet.rv8". With --scale 2 or 3 it paints the library's twin for dense screens
+// instead ("vexlet@2x.rv8", "vexlet@3x.rv8"): the same recipes at that many times the size, in
+// the 1x library's palette. With --contact-sheet it also lays every image, read back from the
 // written file, on one PNG for checking by eye.
 #include "ContactSheet.h"
 #include "ForgeArt.h"
 #include "ForgeFonts.h"
 #include "LibraryFile.h"
+#include "PaintKit.h"
 #include "Quantiser.h"
 
 #include <QDir>
@@ -16,8 +19,8 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: assetforge LIBRARY.rv8 [--contact-sheet SHEET.png] "
-                         "[--preview-dir DIR]\n");
+    std::fprintf(stderr, "usage: assetforge LIBRARY.rv8 [--scale 1|2|3] "
+                         "[--contact-sheet SHEET.png] [--preview-dir DIR]\n");
     return 2;
 }
 
@@ -27,8 +30,14 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     QString output, sheetPath, previewDir;
+    int scale = 1;
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size())
+        if (args[i] == QStringLiteral("--scale") && i + 1 < args.size()) {
+            bool ok = false;
+            scale = args[++i].toInt(&ok);
+            if (!ok || scale < 1 || scale > 3)
+                return Usage();
+        } else if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size())
             sheetPath = args[++i];
         else if (args[i] == QStringLiteral("--preview-dir") && i + 1 < args.size())
             previewDir = args[++i];
@@ -42,14 +51,20 @@ int main(int argc, char** argv) {
 
     try {
         const ForgeFonts fonts;
-        const std::vector<ForgeArt> art = PaintLibrary(fonts);
+        // The 1x pictures choose the palette every scale shares.
+        std::vector<ForgeArt> art = PaintLibrary(fonts);
+        Quantiser::Result library = Quantiser::Quantise(art);
+        if (scale > 1) {
+            const PaintKit::ScaleScope scope(scale);
+            art = PaintLibrary(fonts);
+            library = Quantiser::Quantise(art, library.Palette);
+        }
         if (!previewDir.isEmpty()) {
             QDir().mkpath(previewDir);
             for (const ForgeArt& picture : art)
                 picture.Picture.save(previewDir + QLatin1Char('/') +
                                      QString::fromStdString(picture.Name) + QStringLiteral(".png"));
         }
-        const Quantiser::Result library = Quantiser::Quantise(art);
         LibraryFile::Write(output, library.Palette, library.Images);
         // The file must read back through the engine exactly as painted.
         const LibraryFile::Contents readBack = LibraryFile::Read(output);
