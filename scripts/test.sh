@@ -15,7 +15,9 @@ if [ "$1" = "--sanitize" ]; then
     export ASAN_OPTIONS="detect_leaks=1:fast_unwind_on_malloc=0:abort_on_error=0:detect_stack_use_after_return=1"
     export LSAN_OPTIONS="suppressions=$(pwd)/../scripts/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+    # The spoken round keeps pace with a real screen reader and the clock's one-minute warning;
+    # the sanitizers slow the game several times over, so it runs in the normal build only.
+    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)" -E '^ScreenReaderTest$'
     exit
 fi
 scripts/build.sh
