@@ -118,7 +118,8 @@ QByteArray PhraseBookCatalogue::NewBookFileName(const QByteArray& bookName) cons
 }
 
 PhraseFileError PhraseBookCatalogue::StoreFailed() const {
-    return PhraseFileError(CannotSaveMessage(settingsFile_.FileName(), settingsFile_.LastWriteError()));
+    return PhraseFileError(
+        CannotSaveMessage(settingsFile_.FileName(), settingsFile_.LastWriteError()));
 }
 
 QString PhraseBookCatalogue::StoredValue(const QString& name, const QByteArray& bookFile) const {

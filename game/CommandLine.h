@@ -19,10 +19,10 @@ struct CommandLine {
     Action What = Action::Run;
     QString Text;
     int ExitStatus = 0;
-    QString DataDir;       // absolute; empty means the default data folder
-    QString DataDirShown;  // DataDir as messages name it
+    QString DataDir;                         // absolute; empty means the default data folder
+    QString DataDirShown;                    // DataDir as messages name it
     std::shared_ptr<UniqueFd> DataDirHandle; // keeps DataDir valid when it goes through a handle
-    QStringList Arguments; // what is left for the folders (the developer word)
+    QStringList Arguments;                   // what is left for the folders (the developer word)
 };
 
 inline constexpr int UsageErrorStatus = 2;

@@ -268,10 +268,10 @@ private:
     int timeLimit_ = 0;
     int timeAllowed_ = 0;
     int score_ = 0;
-    QString news_; // the last news told to a screen reader
+    QString news_;      // the last news told to a screen reader
     SpokenNews spoken_; // what the current action tells, spoken once it is done
     bool newsQueued_ = false;
-    int secondsLeftTold_ = 0; // the clock's last second, for the time warnings
+    int secondsLeftTold_ = 0;  // the clock's last second, for the time warnings
     bool roundRecord_ = false; // a record fell during this round
     int readRow_ = 0;          // the row last read aloud in the current column, 0 for none
     QString fontName_;

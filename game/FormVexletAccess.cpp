@@ -214,9 +214,9 @@ void TFormVexlet::TellMove(int column, const Puzzle::ChooseOutcome& outcome, boo
         Tell(SpokenGame::Placed(letter));
     if (outcome.Solved) {
         roundRecord_ = roundRecord_ || newRecord;
-        spoken_.Add(SpokenGame::Solved(puzzle_.Phrase(), outcome.Points, score_, timeLimit_ > 0,
-                                       newRecord),
-                    true);
+        spoken_.Add(
+            SpokenGame::Solved(puzzle_.Phrase(), outcome.Points, score_, timeLimit_ > 0, newRecord),
+            true);
     }
 }
 
@@ -262,8 +262,8 @@ void TFormVexlet::TellSecondsLeft(int secondsLeft) {
 }
 
 void TFormVexlet::TellRoundOver(bool timeUp) {
-    spoken_.Add(SpokenGame::RoundOver(timeUp, puzzle_.Phrase(), score_, timeLimit_ > 0,
-                                      roundRecord_),
-                true);
+    spoken_.Add(
+        SpokenGame::RoundOver(timeUp, puzzle_.Phrase(), score_, timeLimit_ > 0, roundRecord_),
+        true);
     Tell(QString());
 }

@@ -25,8 +25,8 @@ int main(int argc, char* argv[]) {
         arguments.append(QFile::decodeName(rawArguments.last()));
     }
     // Answered before QApplication exists, so help and mistakes need no display.
-    const CommandLine command = ParseCommandLine(arguments, QDir::currentPath(),
-                                                 TFormVexlet::VersionText, rawArguments);
+    const CommandLine command =
+        ParseCommandLine(arguments, QDir::currentPath(), TFormVexlet::VersionText, rawArguments);
     if (command.What == CommandLine::Action::ShowText) {
         std::fputs(command.Text.toLocal8Bit().constData(), stdout);
         return 0;

@@ -218,7 +218,8 @@ QRect AccessibleCursor::rect() const {
     AccessibleSceneSource* source = isValid() ? *source_ : nullptr;
     if (!source || source->BoardCurrentColumn() < 1)
         return {};
-    const QRect cell = source->BoardCellRect(source->BoardAnswerRow(), source->BoardCurrentColumn());
+    const QRect cell =
+        source->BoardCellRect(source->BoardAnswerRow(), source->BoardCurrentColumn());
     return QRect(window_->mapToGlobal(cell.topLeft()), cell.size());
 }
 

@@ -218,8 +218,8 @@ void CommandLineTest::noDisplayIsSaidAndEndsWithStatusOne_data() {
     QTest::addColumn<QString>("wayland");
     QTest::addColumn<QString>("session");
     QTest::newRow("no display set") << QString() << QString() << QString();
-    QTest::newRow("display that does not answer") << QStringLiteral(":97") << QString()
-                                                  << QString();
+    QTest::newRow("display that does not answer")
+        << QStringLiteral(":97") << QString() << QString();
     // A session the player left: its variables stay, its compositor is gone.
     QTest::newRow("Wayland socket that does not exist")
         << QString() << QStringLiteral("vexlet-no-such-socket") << QString();

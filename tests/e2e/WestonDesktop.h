@@ -180,7 +180,8 @@ public:
         QProcessEnvironment env = process_.processEnvironment();
         env.remove(QStringLiteral("WAYLAND_DEBUG"));
         if (!activationToken.isEmpty())
-            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(activationToken));
+            env.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"),
+                       QString::fromLatin1(activationToken));
         second.setProcessEnvironment(env);
         second.start(process_.program(), process_.arguments());
         if (!second.waitForFinished(WaitMs) || second.exitStatus() != QProcess::NormalExit)

@@ -1,5 +1,5 @@
-#include "FileBytes.h"
 #include "platform/AtomicFile.h"
+#include "FileBytes.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
 

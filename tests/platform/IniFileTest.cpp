@@ -1,5 +1,5 @@
-#include "FileBytes.h"
 #include "platform/IniFile.h"
+#include "FileBytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -145,10 +145,14 @@ private slots:
     void UnreadableFileIsNeverWrittenOver_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("larger than the reader takes") << "large" << "it is larger than 64 MB";
-        QTest::newRow("link to itself") << "loop" << "too many levels of symbolic links";
-        QTest::newRow("FIFO") << "fifo" << "it is not a regular file";
-        QTest::newRow("folder") << "folder" << "it is a folder";
+        QTest::newRow("larger than the reader takes") << "large"
+                                                      << "it is larger than 64 MB";
+        QTest::newRow("link to itself") << "loop"
+                                        << "too many levels of symbolic links";
+        QTest::newRow("FIFO") << "fifo"
+                              << "it is not a regular file";
+        QTest::newRow("folder") << "folder"
+                                << "it is a folder";
     }
 
     void UnreadableFileIsNeverWrittenOver() {
@@ -186,8 +190,10 @@ private slots:
         struct stat after {};
         QCOMPARE(::lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
-        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                 QStringList{"vexlet.ini"});
+        QCOMPARE(
+            QDir(dir_.path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            QStringList{"vexlet.ini"});
     }
 
     // A file the player cannot read (another user's, or one with its read permission taken

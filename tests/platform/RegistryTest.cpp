@@ -1,7 +1,7 @@
-#include "platform/Prompts.h"
 #include "platform/Registry.h"
-#include "platform/SplashSetting.h"
 #include "platform/IniFile.h"
+#include "platform/Prompts.h"
+#include "platform/SplashSetting.h"
 
 #include <QDir>
 #include <QFile>
