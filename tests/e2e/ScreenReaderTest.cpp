@@ -3,6 +3,7 @@
 // file, and the game on a one-phrase book. What the player would hear is read from that file.
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -51,10 +52,12 @@ void ScreenReaderTest::RoundIsHeard() {
     qInfo().noquote() << heard;
     for (const char* said :
          {"Press Enter to start a round, F1 for help.", "New phrase: 6 letters in 2 words.",
-          "column 2 of 7,", "column 1 of 7,", "no q here.", "row 1 of 3,",
+          "column 2 of 7,", "column 1 of 7,", "row 1 of 3,",
           "Answer row:", "Hint: B in column 1, locked.", "8 hints left.", "Solved: Big cat.",
           "points.", "Score ", "One minute left.", "Round over. The phrase was: Big cat."})
         QVERIFY2(heard.contains(QLatin1String(said)), said);
+    // A letter the column does not hold, chosen once its letters were read.
+    QVERIFY(heard.contains(QRegularExpression(QStringLiteral("no [a-z] here\\."))));
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -28,11 +28,21 @@ k Return 1.5
 heard "New phrase"
 k Right
 k Left
-k q
+# The column's letters are dealt at random: read them, then type one that is not among them.
 k Down
+k Down
+k Down
+heard "row 3 of 3"
+dealt=$(grep -o "row [123] of 3, [[:alpha:]]" "$W/speech.txt" | tail -n 3 | sed 's/.*, //' |
+    tr '[:upper:]' '[:lower:]' | tr -d '\n')
+for missing in q z x j v w k y; do
+    case "$dealt" in *"$missing"*) ;; *) break ;; esac
+done
+k "$missing"
 k F2
+# The hint puts B in column 1; the rest of "Big cat" is typed from column 2.
 k equal
-for l in b i g c a t; do k "$l"; done
+for l in i g c a t; do k "$l"; done
 heard "for the next phrase"
 k Return 1.5
 heard "New phrase" 2
