@@ -26,6 +26,18 @@ QRect ToQRect(const TRect& r) {
     return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
 
+// Draws in a library's own pixels; at 1x, the common case, the painter is left alone.
+template <typename Draw> void InLibraryPixels(QPainter& canvas, int scale, Draw draw) {
+    if (scale == 1) {
+        draw();
+        return;
+    }
+    canvas.save();
+    canvas.scale(1.0 / scale, 1.0 / scale);
+    draw();
+    canvas.restore();
+}
+
 } // namespace
 
 QRect TFormVexlet::ImageRect(TImageNode* node, const QPoint& at) const {
@@ -132,10 +144,9 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
         auto show = [&](TImageNode* node, const QPoint& at) {
             if (!node || !ImageRect(node, at).intersects(clipRect))
                 return;
-            canvas.save();
-            canvas.scale(1.0 / scale, 1.0 / scale);
-            pictures_.Library->DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
-            canvas.restore();
+            InLibraryPixels(canvas, scale, [&] {
+                pictures_.Library->DisplayImage(dc, {at.x() * scale, at.y() * scale}, node);
+            });
         };
         show(TitleImage, layout_.TitlePos);
         show(PlayerPlaqueWork, layout_.PlayerPlaquePos);
@@ -172,10 +183,7 @@ void TFormVexlet::PaintBoardAndPanels(QPainter& canvas, RV8Device& dc, const TRe
             if (!group.intersects(clipRect))
                 continue;
             show(labelImages_[i], labelPos[i]);
-            canvas.save();
-            canvas.scale(1.0 / clock->Scale(), 1.0 / clock->Scale());
-            clock->Repaint(dc);
-            canvas.restore();
+            InLibraryPixels(canvas, clock->Scale(), [&] { clock->Repaint(dc); });
         }
     } catch (const std::exception&) {
         // A paint must not throw; the cells below are still drawn.
