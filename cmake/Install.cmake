@@ -28,6 +28,12 @@ install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/dat COMPONENT game)
+foreach(language de fr es)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/assets/phrases/phrases-${language}.dat)
+        install(FILES ${VEXLET_PROGRAM_DIR}/phrasebooks/phrases-${language}.dat
+            DESTINATION ${VEXLET_INSTALL_SHAREDIR}/phrasebooks COMPONENT game)
+    endif()
+endforeach()
 
 install(DIRECTORY ${VEXLET_PROGRAM_DIR}/icons/hicolor
     DESTINATION share/icons COMPONENT game)

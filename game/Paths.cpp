@@ -82,7 +82,17 @@ GamePaths SetPaths(const PathSources& sources) {
     return paths;
 }
 
-DataFolderState PrepareDataFolder(const GamePaths& paths) {
+QString DefaultBookSeed(const QString& programFolder, const QString& language) {
+    if (language != QStringLiteral("en")) {
+        const QString book =
+            programFolder + QStringLiteral("phrasebooks/phrases-%1.dat").arg(language);
+        if (QFileInfo(book).isFile())
+            return book;
+    }
+    return programFolder + QStringLiteral("dat/phrases.dat");
+}
+
+DataFolderState PrepareDataFolder(const GamePaths& paths, const QString& language) {
     DataFolderState state;
     const QString datFolder = paths.DatFolder;
     if (!QFileInfo::exists(datFolder)) {
@@ -91,7 +101,7 @@ DataFolderState PrepareDataFolder(const GamePaths& paths) {
                 QStringLiteral("Vexlet cannot create its data folder \"%1\".").arg(datFolder);
             return state;
         }
-        const QString seed = paths.ProgramFolder + QStringLiteral("dat/phrases.dat");
+        const QString seed = DefaultBookSeed(paths.ProgramFolder, language);
         const QString target = datFolder + QStringLiteral("phrases.dat");
         // A copy keeps the mode of the shipped file (group-writable in a build tree); the
         // player's own phrasebook is for the player only.

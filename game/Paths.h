@@ -45,5 +45,11 @@ struct DataFolderState {
 };
 
 // On first start the data folder does not exist yet: make it and seed it with the shipped
-// phrasebook. Then checks that the folder can be written.
-DataFolderState PrepareDataFolder(const GamePaths& paths);
+// phrasebook of the player's language (language as DesktopLanguage gives it; English where none
+// is shipped). Then checks that the folder can be written.
+DataFolderState PrepareDataFolder(const GamePaths& paths,
+                                  const QString& language = QStringLiteral("en"));
+
+// The shipped phrasebook a new data folder starts with: "phrasebooks/phrases-<language>.dat" when
+// the program folder has it, else the English "dat/phrases.dat".
+QString DefaultBookSeed(const QString& programFolder, const QString& language);

@@ -13,6 +13,7 @@
 #include "ShutdownSignals.h"
 #include "StartUpDataFolderLock.h"
 #include "StartUpWarmUp.h"
+#include "platform/DesktopLanguage.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
@@ -111,7 +112,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     }
     if (!CheckNeededFiles(paths, prompts))
         return 1;
-    const DataFolderState dataFolder = PrepareDataFolder(paths);
+    const DataFolderState dataFolder = PrepareDataFolder(paths, DesktopLanguage());
     if (!dataFolder.Problem.isEmpty()) {
         prompts.Message(nullptr, Prompts::Kind::Error, dataFolder.Problem);
         return 1;

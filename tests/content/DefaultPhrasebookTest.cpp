@@ -5,19 +5,15 @@
 #include <QSet>
 #include <QTest>
 
+// Every Default phrasebook we ship: the English one, which is also the developer layout's own
+// book, and one for each language the game speaks.
 class DefaultPhrasebookTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void BuiltCopyEqualsSource();
-    void PlainLinesEndedByCrLf();
-    void NoPhraseTwiceWhateverItsCase();
+    void ShippedBookIsSound_data();
+    void ShippedBookIsSound();
     void LongestPhraseFitsTheScreen();
-
-private:
-    QByteArray bytes_;
-    QList<QByteArray> lines_;
 };
 
 namespace {
@@ -26,58 +22,90 @@ namespace {
 // with room to spare, so the letters never have to shrink.
 constexpr int LongestPhrase = 44;
 
+// Windows-1252 leaves these five bytes undefined; every other byte from 0x80 up is a character.
+bool IsWindows1252Character(unsigned char c) {
+    if (c < 0x80)
+        return c >= 32 && c <= 126;
+    return c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d;
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Lower case for the duplicate check: ASCII, and the accented capitals of Windows-1252 (C0-DE
+// but D7, the multiplication sign), which lie 0x20 below their small letters.
+QByteArray Folded(QByteArray line) {
+    for (char& c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((c >= 'A' && c <= 'Z') || (u >= 0xc0 && u <= 0xde && u != 0xd7))
+            c = static_cast<char>(u + 0x20);
+    }
+    return line;
+}
+
 } // namespace
 
-void DefaultPhrasebookTest::initTestCase() {
-    bytes_ = ReadAll(ProgramFile(QStringLiteral("dat/phrases.dat")));
-    QVERIFY2(!bytes_.isEmpty(), "dat/phrases.dat is missing");
-    QVERIFY(bytes_.endsWith("\r\n"));
-    lines_ = bytes_.chopped(2).split('\n');
-    QVERIFY2(lines_.size() >= 300, qPrintable(QString::number(lines_.size())));
+void DefaultPhrasebookTest::ShippedBookIsSound_data() {
+    QTest::addColumn<QString>("built");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("fewest");
+    QTest::addColumn<bool>("asciiOnly");
+
+    QTest::newRow("English") << "dat/phrases.dat"
+                             << "assets/phrases/phrases.dat" << 300 << true;
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QStringLiteral("phrasebooks/phrases-%1.dat").arg(language)
+                                << QStringLiteral("assets/phrases/phrases-%1.dat").arg(language)
+                                << 400 << false;
 }
 
-void DefaultPhrasebookTest::BuiltCopyEqualsSource() {
-    QCOMPARE(bytes_, ReadAll(SourceFile(QStringLiteral("assets/phrases/phrases.dat"))));
-}
+// The built copy equals its source; every line is a phrase with a letter, closed by CR LF, in
+// Windows-1252 without a mark (printable ASCII only in English, which every reader agrees on);
+// no phrase twice whatever its case; none too long for the screen.
+void DefaultPhrasebookTest::ShippedBookIsSound() {
+    QFETCH(QString, built);
+    QFETCH(QString, source);
+    QFETCH(int, fewest);
+    QFETCH(bool, asciiOnly);
 
-// Printable ASCII only (a subset of Windows-1252 that every reader agrees on), a letter in every
-// line, and every line closed by CR LF with no stray CR or LF.
-void DefaultPhrasebookTest::PlainLinesEndedByCrLf() {
-    for (int i = 0; i < lines_.size(); ++i) {
-        QByteArray line = lines_[i];
-        if (i + 1 < lines_.size()) {
-            QVERIFY2(line.endsWith('\r'), qPrintable(QString("line %1 lacks CR").arg(i + 1)));
+    const QByteArray bytes = ReadAll(ProgramFile(built));
+    QVERIFY2(!bytes.isEmpty(), qPrintable(built + " is missing"));
+    QCOMPARE(bytes, ReadAll(SourceFile(source)));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.chopped(2).split('\n');
+    QVERIFY2(lines.size() >= fewest, qPrintable(QString::number(lines.size())));
+
+    QSet<QByteArray> seen;
+    for (int i = 0; i < lines.size(); ++i) {
+        QByteArray line = lines[i];
+        const QString where = QStringLiteral("%1 line %2").arg(built).arg(i + 1);
+        if (i + 1 < lines.size()) {
+            QVERIFY2(line.endsWith('\r'), qPrintable(where + " lacks CR"));
             line.chop(1);
         }
-        QVERIFY2(!line.isEmpty(), qPrintable(QString("line %1 is empty").arg(i + 1)));
+        QVERIFY2(!line.isEmpty(), qPrintable(where + " is empty"));
+        QVERIFY2(line.trimmed() == line, qPrintable(where));
+        QVERIFY2(line.size() <= LongestPhrase, qPrintable(where + " is too long"));
         bool letter = false;
         for (char c : line) {
-            QVERIFY2(c >= 32 && c <= 126, qPrintable(QString("line %1").arg(i + 1)));
-            letter = letter || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+            const auto u = static_cast<unsigned char>(c);
+            QVERIFY2(asciiOnly ? (u >= 32 && u <= 126) : IsWindows1252Character(u),
+                     qPrintable(where));
+            letter = letter || IsLetter(c);
         }
-        QVERIFY2(letter, line.constData());
-        QVERIFY2(line.trimmed() == line, line.constData());
-        lines_[i] = line;
+        QVERIFY2(letter, qPrintable(where + " has no letter"));
+        QVERIFY2(!seen.contains(Folded(line)), qPrintable(where + " repeats a phrase"));
+        seen.insert(Folded(line));
     }
-}
-
-void DefaultPhrasebookTest::NoPhraseTwiceWhateverItsCase() {
-    QSet<QByteArray> seen;
-    for (QByteArray line : lines_) {
-        line = line.trimmed().toLower();
-        QVERIFY2(!seen.contains(line), line.constData());
-        seen.insert(line);
-    }
+    if (!asciiOnly) // a mark-less file must not read as UTF-8 by accident
+        QVERIFY(!bytes.startsWith("\xef\xbb\xbf") && !bytes.startsWith("\xff\xfe") &&
+                !bytes.startsWith("\xfe\xff"));
 }
 
 // The board is as wide as the phrase: one cell per character, a cell being the width of "W"
 // plus 2 (at least 22), plus 32 pixels of margin.
 void DefaultPhrasebookTest::LongestPhraseFitsTheScreen() {
-    qsizetype longest = 0;
-    for (const QByteArray& line : lines_)
-        longest = std::max(longest, line.trimmed().size());
-    QVERIFY2(longest <= LongestPhrase, qPrintable(QString::number(longest)));
-
     QFont font(QStringLiteral("Trebuchet MS"));
     font.setPointSize(14);
     font.setBold(true);

@@ -69,6 +69,10 @@ public:
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
         env.insert(QStringLiteral("XDG_DATA_HOME"), root.path() + QStringLiteral("/xdgdata"));
         env.insert(QStringLiteral("VEXLET_TEST_REPORT"), QStringLiteral("1"));
+        // English unless a test asks for a language: the texts checked here are the English ones.
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         for (const QString& name : extraEnvironment.keys())
             env.insert(name, extraEnvironment.value(name));
         process->setProcessEnvironment(env);
@@ -212,6 +216,8 @@ class VexletProcessTest : public QObject {
 private slots:
     void initTestCase();
     void firstStartMakesTheDataFolderAndShowsTheDefaultBook();
+    void firstStartSeedsTheBookOfTheDesktopLanguage_data();
+    void firstStartSeedsTheBookOfTheDesktopLanguage();
     void recordsComeBackAfterTerminate();
     void secondCopyEndsAtOnceAndLeavesOneWindow();
     void killedCopyDoesNotBlockTheNextStart();
@@ -298,6 +304,50 @@ void VexletProcessTest::killedCopyDoesNotBlockTheNextStart() {
     QProcess* next = box.Start();
     QVERIFY2(WaitForLine(next, QStringLiteral("shown: ")), qPrintable(AllOutput(next)));
     QVERIFY(Terminate(next));
+}
+
+void VexletProcessTest::firstStartSeedsTheBookOfTheDesktopLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("dataFolderExists");
+    QTest::addColumn<QByteArray>("seeded");
+
+    const QByteArray english =
+        gamefixture::ReadFile(ProgramDir() + QStringLiteral("/dat/phrases.dat"));
+    QTest::newRow("German") << "de_DE.UTF-8" << false << QByteArray("Guten Tag\r\n");
+    QTest::newRow("French") << "fr_FR.UTF-8" << false << QByteArray("Bonjour\r\n");
+    QTest::newRow("Spanish, Mexico") << "es_MX.UTF-8" << false
+                                     << QByteArray("Buenos d\xed"
+                                                   "a\r\n");
+    QTest::newRow("unshipped language") << "pt_BR.UTF-8" << false << english;
+    QTest::newRow("C locale") << "C.UTF-8" << false << english;
+    QTest::newRow("existing book kept") << "de_DE.UTF-8" << true << QByteArray("Mine\r\n");
+}
+
+// The Default book a new player starts with is in the desktop's language; a player's own book
+// is never replaced.
+void VexletProcessTest::firstStartSeedsTheBookOfTheDesktopLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(bool, dataFolderExists);
+    QFETCH(QByteArray, seeded);
+
+    Sandbox box;
+    QVERIFY(QDir().mkpath(box.program + QStringLiteral("phrasebooks")));
+    for (const auto& [language, phrase] : {std::pair{"de", "Guten Tag\r\n"},
+                                           {"fr", "Bonjour\r\n"},
+                                           {"es", "Buenos d\xed"
+                                                  "a\r\n"}})
+        QVERIFY(gamefixture::WriteFile(
+            box.program + QStringLiteral("phrasebooks/phrases-%1.dat").arg(language), phrase));
+    if (dataFolderExists) {
+        QVERIFY(QDir().mkpath(box.data + QStringLiteral("/dat")));
+        QVERIFY(gamefixture::WriteFile(box.DatFile(QStringLiteral("phrases.dat")), seeded));
+    }
+    box.extraEnvironment.insert(QStringLiteral("LANG"), lang);
+    box.TurnSplashOff();
+    QProcess* game = box.Start();
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: ")), qPrintable(AllOutput(game)));
+    QVERIFY(Terminate(game));
+    QCOMPARE(gamefixture::ReadFile(box.DatFile(QStringLiteral("phrases.dat"))), seeded);
 }
 
 void VexletProcessTest::missingLibraryIsReportedAndNoWindowOpens() {

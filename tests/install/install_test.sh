@@ -48,7 +48,8 @@ appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "m
 # The installed game finds its files through ../share/vexlet and shows its window.
 mkdir -p "$root/run" "$root/config" "$root/data"
 chmod 700 "$root/run"
-XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
+    XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
     VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report" &
 game_pid=$!
 tries=0
