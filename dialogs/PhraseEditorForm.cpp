@@ -92,6 +92,8 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     lbxPhrases->setItemDelegate(new PhraseRowDelegate(lbxPhrases));
     lbxPhrases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbxPhrases->setTextElideMode(Qt::ElideRight);
+    model_->SetCheck(services_.CheckPhrase);
+    CreateTransferActions();
 
     cmdModify = MakeButton(QStringLiteral("&Modify..."),
                            QStringLiteral("Modify the selected phrase"), Frame);
