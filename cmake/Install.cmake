@@ -23,6 +23,10 @@ install(FILES
         ${VEXLET_PROGRAM_DIR}/Vexlet.html
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png
+        ${VEXLET_PROGRAM_DIR}/vexlet@2x.png
+        ${VEXLET_PROGRAM_DIR}/vexlet@3x.png
+        ${VEXLET_PROGRAM_DIR}/cursor@2x.png
+        ${VEXLET_PROGRAM_DIR}/cursor@3x.png
     DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
