@@ -29,6 +29,7 @@ private slots:
     void TilesAndLabelsMeetWithoutSeams();
     void PlaqueTextAtTheLibraryScale();
     void WithoutLargerLibrariesThe1xOneServes();
+    void PlaquesAndClocksFillTheirPlaces();
     void LabelsStandBesideTheirClocks();
     void ClickAreasAreThePictures();
     void ColumnMarkerDrawsFromTheCopyThatFits();
@@ -208,6 +209,75 @@ void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
         QCOMPARE(button->LibraryScale(), 1);
         QCOMPARE(button->Library(), window.BG->Library());
         QCOMPARE(button->size(), QSize(156, 28));
+    }
+}
+
+void WindowScaleTest::PlaquesAndClocksFillTheirPlaces() {
+    // The plaques and clock faces are solid at their edges: the device pixels just inside each
+    // place are the picture's, those just outside are not (but for another picture lying there).
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const auto filled = [&](const QRect& logical) {
+        return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+                     QPoint(edge(logical.left() + logical.width()) - 1,
+                            edge(logical.top() + logical.height()) - 1));
+    };
+    const BoardLayout& layout = window.Layout();
+    struct Place {
+        const char* Name;
+        QRect Logical;
+        int Ink;
+    };
+    const std::array<Place, 6> places = {{
+        {"player plaque", QRect(layout.PlayerPlaquePos, QSize(150, 30)), PlayerPlaqueInk},
+        {"record plaque", QRect(layout.RecordPlaquePos, QSize(150, 30)), RecordPlaqueInk},
+        // A time clock is as wide as its face, a hints clock 35 and the score clocks 86.
+        {"time clock", QRect(layout.TimeClockPos, QSize(75, 39)), ClockFace},
+        {"hints clock", QRect(layout.HintsClockPos, QSize(35, 39)), ClockFace},
+        {"score clock", QRect(layout.ScoreClockPos, QSize(86, 39)), ClockFace},
+        {"best clock", QRect(layout.BestClockPos, QSize(86, 39)), ClockFace},
+    }};
+    // What else is drawn there: the title (the plaques may lie over its corners) and the other
+    // places.
+    const QRect title = filled(QRect(layout.TitlePos, QSize(300, 50))).adjusted(-1, -1, 1, 1);
+    for (const Place& place : places) {
+        const QRect inside = filled(place.Logical);
+        const QRect outside = inside.adjusted(-1, -1, 1, 1);
+        const auto elsewhere = [&](int x, int y) {
+            if (title.contains(x, y))
+                return true;
+            for (const Place& other : places)
+                if (&other != &place && filled(other.Logical).adjusted(-1, -1, 1, 1).contains(x, y))
+                    return true;
+            return false;
+        };
+        const auto check = [&](const QRect& ring, bool ink) {
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                for (int y : {ring.top(), ring.bottom()})
+                    if (!elsewhere(x, y) && (shot.pixelColor(x, y) == Shown(place.Ink)) != ink)
+                        return QPoint(x, y);
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x : {ring.left(), ring.right()})
+                    if (!elsewhere(x, y) && (shot.pixelColor(x, y) == Shown(place.Ink)) != ink)
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        };
+        for (const auto& [ring, ink] : {std::pair{inside, true}, std::pair{outside, false}}) {
+            const QPoint wrong = check(ring, ink);
+            QVERIFY2(wrong == QPoint(-1, -1), qPrintable(QStringLiteral("%1 at device (%2,%3)")
+                                                             .arg(QLatin1String(place.Name))
+                                                             .arg(wrong.x())
+                                                             .arg(wrong.y())));
+        }
     }
 }
 
