@@ -22,6 +22,10 @@ install(FILES
         ${VEXLET_PROGRAM_DIR}/vexlet@3x.rv8
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png
+        ${VEXLET_PROGRAM_DIR}/vexlet@2x.png
+        ${VEXLET_PROGRAM_DIR}/vexlet@3x.png
+        ${VEXLET_PROGRAM_DIR}/cursor@2x.png
+        ${VEXLET_PROGRAM_DIR}/cursor@3x.png
     DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
 # Every help page the build placed: English and each language's.
 get_property(VEXLET_HELP_PAGES GLOBAL PROPERTY VEXLET_HELP_PAGES)

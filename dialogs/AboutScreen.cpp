@@ -1,5 +1,6 @@
 #include "AboutScreen.h"
 
+#include "DensePictureLabel.h"
 #include "DialogLook.h"
 #include "FixedDialogSize.h"
 #include "KelHTMLHelp.h"
@@ -141,8 +142,9 @@ void TDlgAbout::CreateControls() {
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    ProgramIcon = Place(new QLabel(this), "ProgramIcon", 20, 20, 65, 57);
-    ProgramIcon->setPixmap(QPixmap(services_.EmblemFile));
+    auto* emblem = new DensePictureLabel(this);
+    emblem->SetPictures(DensePictures(QImage(services_.EmblemFile), services_.EmblemFile));
+    ProgramIcon = Place(emblem, "ProgramIcon", 20, 20, 65, 57);
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setAccessibleName(tr("Vexlet emblem"));
 

@@ -147,6 +147,10 @@ QString TFormVexlet::CursorText() const {
 }
 
 bool TFormVexlet::event(QEvent* event) {
+    // On a screen of another scale the pictures take its library before Qt repaints the window,
+    // so no frame shows the old one stretched.
+    if (event->type() == QEvent::ScreenChangeInternal)
+        FitPicturesToScreen();
     const bool done = QWidget::event(event);
     // The screen reader reads the window's frame on activation; the cursor follows it.
     if (event->type() == QEvent::WindowActivate && hasFocus())

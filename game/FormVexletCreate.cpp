@@ -7,6 +7,7 @@
 #include "Clock.h"
 #include "CrispPictureLabel.h"
 #include "CursorPicture.h"
+#include "DensePictures.h"
 #include "GameSettings.h"
 #include "HelpPageChoice.h"
 #include "KelButton.h"
@@ -23,6 +24,7 @@
 #include "platform/TickClock.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -93,7 +95,9 @@ void TFormVexlet::CreateControls() {
                                : QImage();
     if (markerPicture.isNull())
         markerPicture = ColumnMarkerPicture(services_.Paths.ProgramFolder);
-    marker->SetPicture(markerPicture);
+    // Its copies for dense screens stand beside the shipped picture.
+    marker->SetPictures(DensePictures(
+        markerPicture, QDir(services_.Paths.ProgramFolder).filePath(QStringLiteral("cursor.png"))));
     imgCursor = marker;
     imgCursor->hide();
     imgCursor->installEventFilter(this);

@@ -8,8 +8,10 @@
 // so that a busy machine weighs on both alike.
 //
 //   startup_bench [--display N] [--runs N] [--floor PROGRAM] [--game PROGRAM] [--title TITLE]
-//                 [--baseline PROGRAM]
+//                 [--baseline PROGRAM] [--scale FACTOR]
 //
+// --scale also runs the game at that screen scale (QT_SCALE_FACTOR), alternating with the other
+// two: the start on a dense screen, which reads the larger picture library, against the 1x one.
 // --baseline runs another build of the game in the floor's place, with the game's arguments and
 // title: side by side, a change's effect stands out of the machine's noise.
 // PROGRAM defaults to startup_floor and vexlet beside this program; TITLE, the game window's
@@ -45,7 +47,8 @@ namespace {
 struct Program {
     std::string label;
     std::string title;
-    std::vector<std::string> arguments; // arguments[0] is the executable
+    std::vector<std::string> arguments;                           // arguments[0] is the executable
+    std::vector<std::pair<std::string, std::string>> environment; // set for this program only
     std::vector<double> milliseconds;
     std::vector<double> peakMiB;
 };
@@ -55,10 +58,13 @@ struct Sample {
     double peakMiB;
 };
 
-pid_t Launch(const std::vector<std::string>& arguments, const fs::path& log) {
+pid_t Launch(const Program& program, const fs::path& log) {
     const pid_t pid = fork();
     if (pid != 0)
         return pid;
+    for (const auto& [name, value] : program.environment)
+        setenv(name.c_str(), value.c_str(), 1);
+    const std::vector<std::string>& arguments = program.arguments;
     const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     if (out >= 0) {
         dup2(out, STDOUT_FILENO);
@@ -98,7 +104,7 @@ void Finish(pid_t pid) {
 Sample RunOnce(MapWatcher& watcher, const Program& program, const fs::path& log) {
     watcher.Discard();
     const auto start = Clock::now();
-    const pid_t pid = Launch(program.arguments, log);
+    const pid_t pid = Launch(program, log);
     if (pid < 0)
         throw std::runtime_error("cannot start " + program.arguments[0]);
     const auto mapped = watcher.WaitForWindow(program.title, 100, start + std::chrono::seconds(30));
@@ -119,7 +125,8 @@ double Median(std::vector<double> values) {
 
 [[noreturn]] void Usage() {
     std::fprintf(stderr, "usage: startup_bench [--display N] [--runs N] [--floor PROGRAM] "
-                         "[--game PROGRAM] [--title TITLE] [--baseline PROGRAM]\n");
+                         "[--game PROGRAM] [--title TITLE] [--baseline PROGRAM] "
+                         "[--scale FACTOR]\n");
     std::exit(2);
 }
 
@@ -156,6 +163,7 @@ int main(int argc, char* argv[]) {
     std::string gameProgram = (here / "vexlet").string();
     std::string gameTitle = "Vexlet: Default Phrasebook";
     std::string baselineProgram;
+    std::string scale;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
         if (i + 1 >= argc)
@@ -173,6 +181,8 @@ int main(int argc, char* argv[]) {
             gameTitle = value;
         else if (option == "--baseline")
             baselineProgram = value;
+        else if (option == "--scale")
+            scale = value;
         else
             Usage();
     }
@@ -209,11 +219,18 @@ int main(int argc, char* argv[]) {
 
         const std::string data = (scratch / "data").string();
         std::vector<Program> programs = {
-            {"floor", "Vexlet floor", {floorProgram, "Vexlet floor"}, {}, {}},
-            {"game", gameTitle, {gameProgram, "--data-dir", data}, {}, {}},
+            {"floor", "Vexlet floor", {floorProgram, "Vexlet floor"}, {}, {}, {}},
+            {"game", gameTitle, {gameProgram, "--data-dir", data}, {}, {}, {}},
         };
         if (!baselineProgram.empty())
-            programs[0] = {"base", gameTitle, {baselineProgram, "--data-dir", data}, {}, {}};
+            programs[0] = {"base", gameTitle, {baselineProgram, "--data-dir", data}, {}, {}, {}};
+        if (!scale.empty())
+            programs.push_back({"game@" + scale,
+                                gameTitle,
+                                {gameProgram, "--data-dir", data},
+                                {{"QT_SCALE_FACTOR", scale}},
+                                {},
+                                {}});
         std::printf("%-6s %4s %10s %10s\n", "", "run", "map ms", "VmHWM MiB");
         for (int run = 0; run <= runs; ++run) {
             for (Program& program : programs) {
@@ -235,6 +252,14 @@ int main(int argc, char* argv[]) {
         std::printf("%-6s %8.1f ms  %6.1f MiB\n", programs[0].label.c_str(), floorMs, floorMiB);
         std::printf("game   %8.1f ms  %6.1f MiB\n", gameMs, gameMiB);
         std::printf("ratio  %8.2f     %+6.1f MiB\n", gameMs / floorMs, gameMiB - floorMiB);
+        if (programs.size() > 2) {
+            const Program& dense = programs[2];
+            const double denseMs = Median(dense.milliseconds);
+            const double denseMiB = Median(dense.peakMiB);
+            std::printf("%-6s %8.1f ms  %6.1f MiB\n", dense.label.c_str(), denseMs, denseMiB);
+            std::printf("%s/game %5.2f     %+6.1f MiB\n", dense.label.c_str(), denseMs / gameMs,
+                        denseMiB - gameMiB);
+        }
     } catch (const std::exception& error) {
         std::fprintf(stderr, "startup_bench: %s\n", error.what());
         status = 1;

@@ -19,6 +19,8 @@ usr="$root/dest/usr"
 
 for f in games/vexlet lib/games/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 share/vexlet/vexlet@2x.rv8 share/vexlet/vexlet@3x.rv8 share/vexlet/Vexlet.html \
          share/vexlet/wav/ding2.wav share/vexlet/dat/phrases.dat share/vexlet/cursor.png \
+         share/vexlet/cursor@2x.png share/vexlet/cursor@3x.png share/vexlet/vexlet.png \
+         share/vexlet/vexlet@2x.png share/vexlet/vexlet@3x.png \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
          share/icons/hicolor/scalable/apps/$id.svg share/man/man6/vexlet.6.gz \
          share/doc/vexlet/copyright share/doc/vexlet/changelog.gz; do

@@ -6,6 +6,7 @@
 #include "RV8Tile.h"
 #include "WindowFixture.h"
 
+#include <QLabel>
 #include <QtTest>
 
 #include <algorithm>
@@ -28,6 +29,10 @@ private slots:
     void TilesAndLabelsMeetWithoutSeams();
     void PlaqueTextAtTheLibraryScale();
     void WithoutLargerLibrariesThe1xOneServes();
+    void PlaquesAndClocksFillTheirPlaces();
+    void LabelsStandBesideTheirClocks();
+    void ClickAreasAreThePictures();
+    void ColumnMarkerDrawsFromTheCopyThatFits();
 };
 
 void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
@@ -205,6 +210,198 @@ void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
         QCOMPARE(button->Library(), window.BG->Library());
         QCOMPARE(button->size(), QSize(156, 28));
     }
+}
+
+void WindowScaleTest::PlaquesAndClocksFillTheirPlaces() {
+    // The plaques and clock faces are solid at their edges: the device pixels just inside each
+    // place are the picture's, those just outside are not (but for another picture lying there).
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const auto filled = [&](const QRect& logical) {
+        return QRect(QPoint(edge(logical.left()), edge(logical.top())),
+                     QPoint(edge(logical.left() + logical.width()) - 1,
+                            edge(logical.top() + logical.height()) - 1));
+    };
+    const BoardLayout& layout = window.Layout();
+    struct Place {
+        const char* Name;
+        QRect Logical;
+        int Ink;
+    };
+    const std::array<Place, 6> places = {{
+        {"player plaque", QRect(layout.PlayerPlaquePos, QSize(150, 30)), PlayerPlaqueInk},
+        {"record plaque", QRect(layout.RecordPlaquePos, QSize(150, 30)), RecordPlaqueInk},
+        // A time clock is as wide as its face, a hints clock 35 and the score clocks 86.
+        {"time clock", QRect(layout.TimeClockPos, QSize(75, 39)), ClockFace},
+        {"hints clock", QRect(layout.HintsClockPos, QSize(35, 39)), ClockFace},
+        {"score clock", QRect(layout.ScoreClockPos, QSize(86, 39)), ClockFace},
+        {"best clock", QRect(layout.BestClockPos, QSize(86, 39)), ClockFace},
+    }};
+    // What else is drawn there: the title (the plaques may lie over its corners) and the other
+    // places.
+    const QRect title = filled(QRect(layout.TitlePos, QSize(300, 50))).adjusted(-1, -1, 1, 1);
+    for (const Place& place : places) {
+        const QRect inside = filled(place.Logical);
+        const QRect outside = inside.adjusted(-1, -1, 1, 1);
+        const auto elsewhere = [&](int x, int y) {
+            if (title.contains(x, y))
+                return true;
+            for (const Place& other : places)
+                if (&other != &place && filled(other.Logical).adjusted(-1, -1, 1, 1).contains(x, y))
+                    return true;
+            return false;
+        };
+        const auto check = [&](const QRect& ring, bool ink) {
+            for (int x = ring.left(); x <= ring.right(); ++x)
+                for (int y : {ring.top(), ring.bottom()})
+                    if (!elsewhere(x, y) && (shot.pixelColor(x, y) == Shown(place.Ink)) != ink)
+                        return QPoint(x, y);
+            for (int y = ring.top(); y <= ring.bottom(); ++y)
+                for (int x : {ring.left(), ring.right()})
+                    if (!elsewhere(x, y) && (shot.pixelColor(x, y) == Shown(place.Ink)) != ink)
+                        return QPoint(x, y);
+            return QPoint(-1, -1);
+        };
+        for (const auto& [ring, ink] : {std::pair{inside, true}, std::pair{outside, false}}) {
+            const QPoint wrong = check(ring, ink);
+            QVERIFY2(wrong == QPoint(-1, -1), qPrintable(QStringLiteral("%1 at device (%2,%3)")
+                                                             .arg(QLatin1String(place.Name))
+                                                             .arg(wrong.x())
+                                                             .arg(wrong.y())));
+        }
+    }
+}
+
+void WindowScaleTest::LabelsStandBesideTheirClocks() {
+    // Each label's ink (its left half) covers exactly its logical columns in device pixels, and
+    // its clock starts where the layout puts it: the gap between them is the 1x gap, scaled.
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    const qreal ratio = window.devicePixelRatioF();
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                   std::abs(a.blue() - b.blue()) <=
+               6;
+    };
+    const BoardLayout& layout = window.Layout();
+    const std::array<QPoint, 4> labelPos = {layout.TimeLabelPos, layout.HintsLabelPos,
+                                            layout.ScoreLabelPos, layout.BestLabelPos};
+    const std::array<QPoint, 4> clockPos = {layout.TimeClockPos, layout.HintsClockPos,
+                                            layout.ScoreClockPos, layout.BestClockPos};
+    for (std::size_t i = 0; i < labelPos.size(); ++i) {
+        const int y = edge(labelPos[i].y() + 10);
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < shot.width(); ++x)
+            if (near(shot.pixelColor(x, y), Shown(Labels[i].Ink))) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        const int left = edge(labelPos[i].x());
+        const int right = edge(labelPos[i].x() + Labels[i].Width / 2) - 1;
+        QVERIFY2(std::abs(first - left) <= 1 && std::abs(last - right) <= 1,
+                 qPrintable(QStringLiteral("label %1 inked from %2 to %3, its place %4 to %5")
+                                .arg(i)
+                                .arg(first)
+                                .arg(last)
+                                .arg(left)
+                                .arg(right)));
+        // The first clock face to the right of the label: its own.
+        const int clockY = edge(clockPos[i].y() + 2);
+        int face = -1;
+        for (int x = last + 1; x < shot.width() && face < 0; ++x)
+            if (near(shot.pixelColor(x, clockY), Shown(ClockFace)))
+                face = x;
+        QVERIFY2(std::abs(face - edge(clockPos[i].x())) <= 1,
+                 qPrintable(QStringLiteral("clock %1 starts at %2, its place %3")
+                                .arg(i)
+                                .arg(face)
+                                .arg(edge(clockPos[i].x()))));
+    }
+}
+
+void WindowScaleTest::ClickAreasAreThePictures() {
+    // A click lands on a picture exactly where the picture is drawn (the tests above check the
+    // drawing fills the 1x box): not a pixel beyond it.
+    Game game(Ini);
+    game.WriteLibrary(2);
+    game.WriteLibrary(3);
+    int aboutShown = 0;
+    GameServices services = game.Services();
+    services.ShowAbout = [&aboutShown](QWidget*) { ++aboutShown; };
+    TFormVexlet window(services);
+    QVERIFY(Show(window));
+    for (TKelButton* button : {window.cmdStartRound, window.cmdSkipPhrase, window.cmdExitRound,
+                               window.cmdUseHint, window.cmdOptions, window.cmdHelp}) {
+        const QRect box = button->geometry();
+        QCOMPARE(box.size(), QSize(156, 28));
+        const int y = box.center().y();
+        QCOMPARE(window.childAt(box.left(), y), button);
+        QCOMPARE(window.childAt(box.right(), y), button);
+        QVERIFY(window.childAt(box.right() + 1, y) != button);
+        QVERIFY(window.childAt(box.left() - 1, y) != button);
+    }
+    const QPoint title = window.Layout().TitlePos;
+    window.FormMouseDown(Qt::LeftButton, {}, title.x() + 300, title.y() + 25);
+    window.FormMouseDown(Qt::LeftButton, {}, title.x() + 150, title.y() + 50);
+    QCOMPARE(aboutShown, 0);
+    window.FormMouseDown(Qt::LeftButton, {}, title.x() + 299, title.y() + 49);
+    QCOMPARE(aboutShown, 1);
+}
+
+void WindowScaleTest::ColumnMarkerDrawsFromTheCopyThatFits() {
+    // Each copy of the marker in its own colour: the one of the scale that fits fills the
+    // marker's box, pixel for pixel at a whole scale, smoothed at a fractional one.
+    Game game(Ini);
+    const std::array<QColor, 4> colours = {QColor(), QColor(200, 0, 0), QColor(0, 200, 0),
+                                           QColor(0, 0, 200)};
+    for (int scale = 1; scale <= 3; ++scale) {
+        QImage copy(11 * scale, 12 * scale, QImage::Format_RGB32);
+        copy.fill(colours[static_cast<std::size_t>(scale)]);
+        const QString name = PictureLibraryChoice::FileNameFor(
+            game.paths.ProgramFolder + QStringLiteral("cursor.png"), scale);
+        QVERIFY(copy.save(name, "PNG"));
+    }
+    TFormVexlet window(game.Services());
+    QVERIFY(Show(window));
+    window.StartButtonClick();
+    QVERIFY(window.imgCursor->isVisible());
+    QCOMPARE(window.imgCursor->size(), QSize(11, 12));
+    const qreal ratio = window.devicePixelRatioF();
+    const QColor expected =
+        colours[static_cast<std::size_t>(PictureLibraryChoice::ScaleFor(ratio))];
+    QImage shot = window.grab().toImage();
+    shot.setDevicePixelRatio(1);
+    const auto edge = [ratio](int logical) {
+        return static_cast<int>(std::lround(logical * ratio));
+    };
+    const QRect box = window.imgCursor->geometry();
+    const QRect filled(
+        QPoint(edge(box.left()), edge(box.top())),
+        QPoint(edge(box.left() + box.width()) - 1, edge(box.top() + box.height()) - 1));
+    for (int y = filled.top() - 1; y <= filled.bottom() + 1; ++y)
+        for (int x = filled.left() - 1; x <= filled.right() + 1; ++x) {
+            const bool inside = filled.contains(x, y);
+            if ((shot.pixelColor(x, y) == expected) != inside)
+                QFAIL(qPrintable(QStringLiteral("marker at device (%1,%2)").arg(x).arg(y)));
+        }
 }
 
 QTEST_MAIN(WindowScaleTest)

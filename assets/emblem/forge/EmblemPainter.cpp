@@ -81,12 +81,14 @@ void PaintTiles(QPainter& painter) {
 
 } // namespace
 
-QImage PaintEmblem() {
-    QImage emblem(64, 64, QImage::Format_ARGB32_Premultiplied);
+QImage PaintEmblem(int scale) {
+    QImage emblem(64 * scale, 64 * scale, QImage::Format_ARGB32_Premultiplied);
     emblem.fill(Qt::transparent);
     QPainter painter(&emblem);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    if (scale > 1)
+        painter.scale(scale, scale);
     PaintBackground(painter);
     PaintTiles(painter);
     painter.end();

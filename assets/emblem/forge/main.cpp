@@ -1,9 +1,11 @@
 // emblemforge CURSOR_TABLE OUTPUT_FOLDER: paints the program's emblem (vexlet.png) and turns the
-// column marker's pixel table into cursor.png.
+// column marker's pixel table into cursor.png; for dense screens it paints both again at twice
+// and three times the size (vexlet@2x.png, cursor@3x.png, ...).
 // emblemforge --embed OUTPUT_SOURCE ICON...: writes the icons' pixels as C++ source for the game.
 #include "CursorTable.h"
 #include "EmblemPainter.h"
 #include "EmblemSource.h"
+#include "MarkerPainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,8 +86,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "emblemforge: %s: %s\n", argv[1], qPrintable(cursor.Error));
         return 1;
     }
-    if (!SavePng(cursor.Picture, outFolder.filePath(QStringLiteral("cursor.png"))) ||
-        !SavePng(PaintEmblem(), outFolder.filePath(QStringLiteral("vexlet.png")))) {
+    bool saved = SavePng(cursor.Picture, outFolder.filePath(QStringLiteral("cursor.png"))) &&
+                 SavePng(PaintEmblem(), outFolder.filePath(QStringLiteral("vexlet.png")));
+    for (int scale = 2; saved && scale <= 3; ++scale) {
+        const QString mark = QStringLiteral("@%1x.png").arg(scale);
+        saved = SavePng(PaintColumnMarker(scale),
+                        outFolder.filePath(QStringLiteral("cursor") + mark)) &&
+                SavePng(PaintEmblem(scale), outFolder.filePath(QStringLiteral("vexlet") + mark));
+    }
+    if (!saved) {
         std::fprintf(stderr, "emblemforge: cannot write into %s\n", argv[2]);
         return 1;
     }
