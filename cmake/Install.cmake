@@ -24,6 +24,14 @@ install(FILES
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png
     DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+# The image library with its captions painted in each language the game is translated into.
+foreach(language de fr es)
+    install(FILES
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}.rv8
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}@2x.rv8
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}@3x.rv8
+        DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+endforeach()
 install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat

@@ -16,12 +16,15 @@ ForgeArt PaintLabel(const ForgeFonts& fonts, const std::string& name, const QStr
     PaintKit::Prepare(painter);
     // A word too long for the room before its clock, or too tall for the label with its
     // descenders (Tipps), is set smaller.
-    const double edge = 0.6;
+    // Room kept above the word (as the English labels always had) and below it, where a
+    // descender must end before the label does.
+    const double edge = 0.6, bottomEdge = 1.0;
     const double lift = 0.8; // the light copy under the word, down and to the right
     double size = fonts.FittingSize(ForgeFace::SerifBold, 14, text, textRight - 1);
     QPainterPath word = fonts.TextPath(ForgeFace::SerifBold, size, text, 0, 0);
-    if (const double tall = word.boundingRect().height(); tall > LabelHeight - 2 * edge - lift) {
-        size *= (LabelHeight - 2 * edge - lift) / tall;
+    if (const double tall = word.boundingRect().height();
+        tall > LabelHeight - edge - bottomEdge - lift) {
+        size *= (LabelHeight - edge - bottomEdge - lift) / tall;
         word = fonts.TextPath(ForgeFace::SerifBold, size, text, 0, 0);
     }
     const QRectF ink = word.boundingRect();
@@ -33,7 +36,7 @@ ForgeArt PaintLabel(const ForgeFonts& fonts, const std::string& name, const QStr
     const double capsMiddle = ClockHeight / 2.0 - LabelTopInClock;
     // Centred on that row, but never cut at the label's top or bottom.
     const double down =
-        std::min(capsMiddle - body.center().y(), LabelHeight - edge - lift - ink.bottom());
+        std::min(capsMiddle - body.center().y(), LabelHeight - bottomEdge - lift - ink.bottom());
     word.translate(textRight - ink.right(), std::max(down, edge - ink.top()));
     QColor light = ParchmentLight;
     light.setAlpha(170);
