@@ -12,6 +12,7 @@
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
+#include "PictureCaptions.h"
 #include "PictureLibraryChoice.h"
 #include "PreparedAtStart.h"
 #include "RV8Font.h"
@@ -134,7 +135,9 @@ void TFormVexlet::DescribeControls() {
     }};
     for (const auto& [button, words] : spoken) {
         const QStringList parts = QString::fromLatin1(words).split(QLatin1Char('|'));
-        button->setAccessibleName(parts.at(0));
+        // Named by the words painted on its face, in the player's language.
+        button->setAccessibleName(
+            PictureCaptions::ShownText(PictureCaptions::Translated(button->ImageName())));
         button->setAccessibleDescription(parts.at(1));
     }
 
@@ -158,7 +161,9 @@ TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageNam
 void TFormVexlet::FormCreate() {
     LoadCursors();
 
-    const QString libraryFile = services_.Paths.ProgramFolder + ImageLibraryFileName;
+    // The pictures with their captions in the player's language, English where there are none.
+    const QString libraryFile = PictureLibraryChoice::LanguageFileName(
+        services_.Paths.ProgramFolder + ImageLibraryFileName, services_.Language);
     // Holds the start's uses of the pictures it decoded until this ends and the window holds its
     // own.
     PreparedLibrary prepared =

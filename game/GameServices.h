@@ -23,6 +23,8 @@ struct GameServices {
     Prompts& Dialogs;
     const ScreenDepth& Screen;
     GamePaths Paths;
+    // The player's language ("en", "de", ...): the pictures' captions are painted in it.
+    QString Language = QStringLiteral("en");
     SoundCue* Sound = nullptr;           // the time-out bell; none plays nothing
     THTMLHelp* Help = nullptr;           // the help launcher; none opens no help
     PreparedAtStart* Prepared = nullptr; // files the start read ahead; none: the window reads

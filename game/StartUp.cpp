@@ -13,6 +13,7 @@
 #include "ShutdownSignals.h"
 #include "StartUpDataFolderLock.h"
 #include "StartUpWarmUp.h"
+#include "platform/DesktopLanguage.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
@@ -148,6 +149,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     services.Sound = &sound;
     services.Help = help.get();
     services.Prepared = &warmUp;
+    services.Language = DesktopLanguage();
     services.ShowSplash = &showSplash;
     AboutServices about;
     about.ShowSplash = &showSplash;

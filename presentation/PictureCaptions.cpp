@@ -71,4 +71,13 @@ QChar AccessKey(const QString& caption) {
     return index < 0 ? QChar() : shown[index].toUpper();
 }
 
+const char* ImageForAccessKey(int key) {
+    for (const Caption& caption : All) {
+        const QChar letter = AccessKey(Translated(caption.Image));
+        if (!letter.isNull() && letter.unicode() == key)
+            return caption.Image;
+    }
+    return nullptr;
+}
+
 } // namespace PictureCaptions

@@ -35,4 +35,8 @@ int AccessIndex(const QString& caption);
 // The marked letter as a key names it (upper case), or a null QChar.
 QChar AccessKey(const QString& caption);
 
+// The picture whose caption, in the language of the installed translators, marks the letter of
+// key (a Qt::Key such as Qt::Key_B: letters are their upper-case code), or nullptr.
+const char* ImageForAccessKey(int key);
+
 } // namespace PictureCaptions
