@@ -32,6 +32,14 @@ get_property(VEXLET_HELP_PAGES GLOBAL PROPERTY VEXLET_HELP_PAGES)
 install(FILES ${VEXLET_HELP_PAGES} DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
 install(FILES ${VEXLET_QM_FILES}
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/translations COMPONENT game)
+# The image library with its captions painted in each language the game is translated into.
+foreach(language de fr es)
+    install(FILES
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}.rv8
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}@2x.rv8
+            ${VEXLET_PROGRAM_DIR}/vexlet.${language}@3x.rv8
+        DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+endforeach()
 install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat

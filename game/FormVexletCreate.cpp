@@ -14,6 +14,7 @@
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseLoader.h"
+#include "PictureCaptions.h"
 #include "PictureLibraryChoice.h"
 #include "PreparedAtStart.h"
 #include "RV8Font.h"
@@ -132,21 +133,23 @@ void TFormVexlet::DescribeControls() {
     // waits on the session bus. Done last, the bus is ready by then (the start-up thread connects
     // it) and the board's font is measured without the bridge's calls competing with it.
     Frame->setEnabled(false);
-    // The words on the button faces, and their keys (the same shortcuts in every language).
-    const std::array<std::tuple<TKelButton*, QString, QString>, 6> spoken = {{
-        {cmdStartRound, tr("Start round"),
-         //: The keys of a main window button, told to screen readers. Key names may be
-         //: translated; the Alt letters stay, they are the same in every language.
-         tr("Enter or Alt+S")},
-        {cmdSkipPhrase, tr("Next phrase"), tr("Alt+N, or Enter once solved")},
-        {cmdExitRound, tr("Exit round"), tr("Escape or Alt+E")},
-        {cmdUseHint, tr("Use hint"), tr("= or Alt+U")},
-        {cmdOptions, tr("Options"), tr("Alt+O")},
-        {cmdHelp, tr("Help"), tr("F1 or Alt+H")},
+    // The keys of each button; its Alt letter is the one underlined on its face, which follows
+    // the player's language.
+    const std::array<std::pair<TKelButton*, QString>, 6> spoken = {{
+        //: The keys of a main window button, told to screen readers; %1 is the button's Alt
+        //: letter, the one underlined in its painted caption.
+        {cmdStartRound, tr("Enter or Alt+%1")},
+        {cmdSkipPhrase, tr("Alt+%1, or Enter once solved")},
+        {cmdExitRound, tr("Escape or Alt+%1")},
+        {cmdUseHint, tr("= or Alt+%1")},
+        {cmdOptions, tr("Alt+%1")},
+        {cmdHelp, tr("F1 or Alt+%1")},
     }};
-    for (const auto& [button, name, keys] : spoken) {
-        button->setAccessibleName(name);
-        button->setAccessibleDescription(keys);
+    for (const auto& [button, keys] : spoken) {
+        const QString caption = PictureCaptions::Translated(button->ImageName());
+        // Named by the words painted on its face, in the player's language.
+        button->setAccessibleName(PictureCaptions::ShownText(caption));
+        button->setAccessibleDescription(keys.arg(PictureCaptions::AccessKey(caption)));
     }
 
     lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
@@ -169,7 +172,9 @@ TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageNam
 void TFormVexlet::FormCreate() {
     LoadCursors();
 
-    const QString libraryFile = services_.Paths.ProgramFolder + ImageLibraryFileName;
+    // The pictures with their captions in the player's language, English where there are none.
+    const QString libraryFile = PictureLibraryChoice::LanguageFileName(
+        services_.Paths.ProgramFolder + ImageLibraryFileName, services_.Language);
     // Holds the start's uses of the pictures it decoded until this ends and the window holds its
     // own.
     PreparedLibrary prepared =

@@ -2,6 +2,7 @@
 #include "FormVexlet.h"
 
 #include "KelButton.h"
+#include "PictureCaptions.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -103,28 +104,30 @@ void TFormVexlet::FormKeyDown(int key, Qt::KeyboardModifiers shift) {
     default:
         break;
     }
-    if (key < Qt::Key_A || key > Qt::Key_Z)
-        return;
-    const char letter = static_cast<char>('A' + (key - Qt::Key_A));
     if (command) {
+        // The letter underlined on a button's face in the player's language (S, N, E, U, O, H
+        // in English); a letter no button has does nothing.
+        const char* image = PictureCaptions::ImageForAccessKey(key);
         struct Shortcut {
-            char Letter;
             TKelButton* Button;
             void (TFormVexlet::*Handler)();
         };
         const Shortcut shortcuts[] = {
-            {'E', cmdExitRound, &TFormVexlet::ExitButtonClick},
-            {'H', cmdHelp, &TFormVexlet::HelpButtonClick},
-            {'N', cmdSkipPhrase, &TFormVexlet::SkipButtonClick},
-            {'O', cmdOptions, &TFormVexlet::OptionsButtonClick},
-            {'S', cmdStartRound, &TFormVexlet::StartButtonClick},
-            {'U', cmdUseHint, &TFormVexlet::UseHintButtonClick},
+            {cmdExitRound, &TFormVexlet::ExitButtonClick},
+            {cmdHelp, &TFormVexlet::HelpButtonClick},
+            {cmdSkipPhrase, &TFormVexlet::SkipButtonClick},
+            {cmdOptions, &TFormVexlet::OptionsButtonClick},
+            {cmdStartRound, &TFormVexlet::StartButtonClick},
+            {cmdUseHint, &TFormVexlet::UseHintButtonClick},
         };
         for (const Shortcut& s : shortcuts)
-            if (s.Letter == letter && s.Button->Enabled())
+            if (image && s.Button->ImageName() == image && s.Button->Enabled())
                 (this->*s.Handler)();
         return;
     }
+    if (key < Qt::Key_A || key > Qt::Key_Z)
+        return;
+    const char letter = static_cast<char>('A' + (key - Qt::Key_A));
     if (!RoundInProgress())
         return;
     const int row = puzzle_.RowWithLetter(puzzle_.CurrentColumn(), letter);

@@ -13,7 +13,6 @@
 #include "ShutdownSignals.h"
 #include "StartUpDataFolderLock.h"
 #include "StartUpWarmUp.h"
-#include "platform/DesktopLanguage.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
 #include "platform/Registry.h"
@@ -121,7 +120,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     }
     if (!CheckNeededFiles(paths, prompts))
         return 1;
-    const DataFolderState dataFolder = PrepareDataFolder(paths, DesktopLanguage());
+    const DataFolderState dataFolder = PrepareDataFolder(paths, language);
     if (!dataFolder.Problem.isEmpty()) {
         prompts.Message(nullptr, Prompts::Kind::Error, dataFolder.Problem);
         return 1;

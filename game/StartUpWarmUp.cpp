@@ -2,7 +2,9 @@
 
 #include "CursorPicture.h"
 #include "Paths.h"
+#include "PictureLibraryChoice.h"
 #include "RV8Lib.h"
+#include "platform/DesktopLanguage.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -19,8 +21,10 @@
 
 namespace {
 
+// The library the window will open: the one of the desktop's language, as the start chooses it.
 QString LibraryFileIn(const QString& programFolder) {
-    return QDir(programFolder).filePath(ImageLibraryFileName);
+    return PictureLibraryChoice::LanguageFileName(
+        QDir(programFolder).filePath(ImageLibraryFileName), DesktopLanguage());
 }
 
 // The pictures the window shows at once: the background, the buttons, the clocks, the title, the
@@ -58,7 +62,8 @@ PreparedLibrary ReadLibraryAhead(const QString& fileName) {
 
 } // namespace
 
-StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(programFolder)) {
+StartUpWarmUp::StartUpWarmUp(QString programFolder)
+    : programFolder_(std::move(programFolder)), libraryFile_(LibraryFileIn(programFolder_)) {
     // Qt takes the first thread that asks for its thread data as the main thread. The worker
     // reads files through Qt, so this thread must ask first, or QApplication would later find
     // itself on a foreign thread.
@@ -69,7 +74,7 @@ StartUpWarmUp::StartUpWarmUp(QString programFolder) : programFolder_(std::move(p
         FcInit();
 #endif
         fontConfigReady_.count_down();
-        library_ = ReadLibraryAhead(LibraryFileIn(programFolder_));
+        library_ = ReadLibraryAhead(libraryFile_);
         marker_ = ColumnMarkerPicture(programFolder_);
         filesReady_.count_down();
 
@@ -95,8 +100,7 @@ bool StartUpWarmUp::SameFolder(const QString& programFolder) const {
 }
 
 PreparedLibrary StartUpWarmUp::TakeImageLibrary(const QString& fileName) {
-    if (libraryTaken_ ||
-        QDir::cleanPath(fileName) != QDir::cleanPath(LibraryFileIn(programFolder_)))
+    if (libraryTaken_ || QDir::cleanPath(fileName) != QDir::cleanPath(libraryFile_))
         return {};
     filesReady_.wait();
     libraryTaken_ = true;

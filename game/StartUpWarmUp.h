@@ -37,6 +37,8 @@ private:
     bool SameFolder(const QString& programFolder) const;
 
     QString programFolder_;
+    // Chosen here, on the starting thread, which alone reads the environment.
+    QString libraryFile_;
     // Each written by the thread before it counts down the latch after it.
     std::latch fontConfigReady_{1};
     PreparedLibrary library_;

@@ -2,6 +2,8 @@
 
 #include "RV8Lib.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -26,6 +28,19 @@ QString PictureLibraryChoice::FileNameFor(const QString& baseFileName, int scale
     if (dot <= baseFileName.lastIndexOf(QLatin1Char('/')))
         return baseFileName + mark;
     return baseFileName.left(dot) + mark + baseFileName.mid(dot);
+}
+
+QString PictureLibraryChoice::LanguageFileName(const QString& baseFileName,
+                                               const QString& language) {
+    // English is the library itself.
+    if (language.isEmpty() || language == QLatin1String("en"))
+        return baseFileName;
+    const qsizetype dot = baseFileName.lastIndexOf(QLatin1Char('.'));
+    if (dot <= baseFileName.lastIndexOf(QLatin1Char('/')))
+        return baseFileName;
+    const QString translated =
+        baseFileName.left(dot) + QLatin1Char('.') + language + baseFileName.mid(dot);
+    return QFileInfo::exists(translated) ? translated : baseFileName;
 }
 
 PictureLibraryChoice::Choice PictureLibraryChoice::For(qreal ratio) {

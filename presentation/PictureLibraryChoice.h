@@ -32,6 +32,10 @@ public:
     static int ScaleFor(qreal ratio);
     // The file the library of scale is read from: "name@2x.rv8" beside "name.rv8".
     static QString FileNameFor(const QString& baseFileName, int scale);
+    // The 1x library with the captions painted in language ("de"): "name.de.rv8" beside
+    // "name.rv8" when that file is there, else the English "name.rv8" itself. The larger
+    // libraries then follow from the name chosen ("name.de@2x.rv8").
+    static QString LanguageFileName(const QString& baseFileName, const QString& language);
 
     Choice For(qreal ratio);
     bool IsOpen(int scale) const;

@@ -195,6 +195,57 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>PictureCaption</name>
+    <message>
+        <source>Player</source>
+        <translation>Jugador</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Pistas</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Tiempo</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>&amp;Start round</source>
+        <translation>&amp;Empezar ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Next phrase</source>
+        <translation>&amp;Siguiente frase</translation>
+    </message>
+    <message>
+        <source>&amp;Exit round</source>
+        <translation>&amp;Terminar ronda</translation>
+    </message>
+    <message>
+        <source>&amp;Use hint</source>
+        <translation>Usar &amp;pista</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>Click &quot;Start round&quot; to begin</source>
@@ -960,6 +1011,86 @@ Try &apos;vexlet --help&apos; for more information.
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import phrases from file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export phrases to file…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Phrases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrase added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrases added</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already in the book</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped: no letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters, and it is too long to read on this screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it is too long to read on this screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot import phrases from &quot;%1&quot;: %2. Nothing was added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a text file (it holds control characters)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 text but is not valid UTF-16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-8 text but is not valid UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
@@ -1011,55 +1142,6 @@ Try &apos;vexlet --help&apos; for more information.
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start round</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter or Alt+S</source>
-        <extracomment>The keys of a main window button, told to screen readers. Key names may be translated; the Alt letters stay, they are the same in every language.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next phrase</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+N, or Enter once solved</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exit round</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Escape or Alt+E</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use hint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>= or Alt+U</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alt+O</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>F1 or Alt+H</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Version</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1080,6 +1162,31 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>row %1 of %2, %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter or Alt+%1</source>
+        <extracomment>The keys of a main window button, told to screen readers; %1 is the button&apos;s Alt letter, the one underlined in its painted caption.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+%1, or Enter once solved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Escape or Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>= or Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alt+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1 or Alt+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

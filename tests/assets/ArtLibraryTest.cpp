@@ -1,5 +1,6 @@
 // The image library the build ships: every image the game asks for, with sizes its layout can
-// use, all decoding, glyph sheets cut as the game cuts them, and the same bytes on every build.
+// use, all decoding, glyph sheets cut as the game cuts them, and the same bytes on every build;
+// and its copies with the captions painted in each language.
 #include "RV8Lib.h"
 
 #include <QDir>
@@ -22,6 +23,12 @@ QString LibraryPath() {
 // The twin painted for screens of scale factor scale.
 QString TwinPath(int scale) {
     return ProgramDir() + QStringLiteral("/vexlet@%1x.rv8").arg(scale);
+}
+// The library of a language ("" for English) at a scale.
+QString LanguagePath(const QString& language, int scale) {
+    const QString dot = language.isEmpty() ? QString() : QLatin1Char('.') + language;
+    const QString at = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    return ProgramDir() + QStringLiteral("/vexlet") + dot + at + QStringLiteral(".rv8");
 }
 
 // The glyph widths of metric table 7, six rows of 32.
@@ -373,6 +380,62 @@ private slots:
         QFile built(TwinPath(2));
         QVERIFY(built.open(QIODevice::ReadOnly));
         QVERIFY(built.readAll() == twin);
+    }
+
+    void languageLibraryRepaintsOnlyItsCaptions_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("scale");
+        // The pictures whose words that language shares with English.
+        QTest::addColumn<QStringList>("sameWords");
+        const QStringList none;
+        QTest::newRow("de") << QStringLiteral("de") << 1 << none;
+        QTest::newRow("fr") << QStringLiteral("fr") << 1
+                            << QStringList{QStringLiteral("plaque2"), QStringLiteral("score_tx"),
+                                           QStringLiteral("opts_btn")};
+        QTest::newRow("es") << QStringLiteral("es") << 1 << none;
+        QTest::newRow("de 3x") << QStringLiteral("de") << 3 << none;
+    }
+    // The same pictures in the same order, sizes, storage and palette as the English library of
+    // that scale; those with words are repainted, every other one keeps its very pixels.
+    void languageLibraryRepaintsOnlyItsCaptions() {
+        QFETCH(QString, language);
+        QFETCH(int, scale);
+        QFETCH(QStringList, sameWords);
+        const std::set<std::string> captioned = {
+            "plaque1",  "plaque2",  "hints_tx", "time_tx",  "score_tx", "best_tx",
+            "strt_btn", "next_btn", "exit_btn", "hint_btn", "opts_btn", "help_btn"};
+        const QString englishPath = LanguagePath({}, scale), path = LanguagePath(language, scale);
+        QVERIFY2(QFile::exists(path), qPrintable(path + " was not built"));
+        TRV8Library english, translated;
+        english.LoadLibraryFile(englishPath.toStdString(), true);
+        translated.LoadLibraryFile(path.toStdString(), true);
+        for (int i = 0; i < 256; ++i) {
+            QCOMPARE((*translated.FilePalette())[i].Red, (*english.FilePalette())[i].Red);
+            QCOMPARE((*translated.FilePalette())[i].Green, (*english.FilePalette())[i].Green);
+            QCOMPARE((*translated.FilePalette())[i].Blue, (*english.FilePalette())[i].Blue);
+        }
+        QFile englishFile(englishPath), file(path);
+        QVERIFY(englishFile.open(QIODevice::ReadOnly) && file.open(QIODevice::ReadOnly));
+        const std::vector<Record> englishRecords = Records(englishFile.readAll());
+        const std::vector<Record> records = Records(file.readAll());
+        QCOMPARE(records.size(), englishRecords.size());
+        for (std::size_t r = 0; r < records.size(); ++r) {
+            const std::string& name = englishRecords[r].Name;
+            QCOMPARE(records[r].Name, name);
+            QCOMPARE(records[r].State, englishRecords[r].State);
+            const Picture a = Load(english, name), b = Load(translated, name);
+            QCOMPARE(b.Width, a.Width);
+            QCOMPARE(b.Height, a.Height);
+            QCOMPARE(b.Transparent, a.Transparent);
+            const bool repainted = captioned.count(name) > 0 &&
+                                   !sameWords.contains(QString::fromStdString(name));
+            QVERIFY2((b.Pixels != a.Pixels) == repainted,
+                     qPrintable(QStringLiteral("%1 %2").arg(QString::fromStdString(name))
+                                    .arg(repainted ? "kept its English words"
+                                                   : "changed without new words")));
+        }
+        english.CloseLibrary();
+        translated.CloseLibrary();
     }
 
 private:

@@ -92,6 +92,27 @@ private slots:
         warmUp.ApplicationStarted();
         warmUp.Finish();
     }
+
+    // On a German desktop the window opens the German pictures: those are what the start reads.
+    void ReadsThePicturesOfTheDesktopsLanguage() {
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("program")) + QLatin1Char('/');
+        MakeProgramFolder(program, QStringLiteral("shipped"));
+        QVERIFY(QFile::copy(Shipped + QStringLiteral("/vexlet.de.rv8"),
+                            program + QStringLiteral("vexlet.de.rv8")));
+        const QByteArray savedAll = qgetenv("LC_ALL"), savedLanguage = qgetenv("LANGUAGE");
+        qputenv("LC_ALL", "de_DE.UTF-8");
+        qunsetenv("LANGUAGE");
+        StartUpWarmUp warmUp(program);
+        for (const auto& [name, value] :
+             {std::pair{"LC_ALL", savedAll}, {"LANGUAGE", savedLanguage}})
+            value.isNull() ? (void)qunsetenv(name) : (void)qputenv(name, value);
+
+        QVERIFY(!warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.rv8")).Library);
+        QVERIFY(warmUp.TakeImageLibrary(program + QStringLiteral("vexlet.de.rv8")).Library);
+        warmUp.ApplicationStarted();
+        warmUp.Finish();
+    }
 };
 
 QTEST_MAIN(StartUpWarmUpTest)

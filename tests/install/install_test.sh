@@ -18,6 +18,7 @@ DESTDIR="$root/dest" cmake --install "$build" --prefix /usr --component game >/d
 usr="$root/dest/usr"
 
 for f in games/vexlet lib/games/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 share/vexlet/vexlet@2x.rv8 share/vexlet/vexlet@3x.rv8 share/vexlet/Vexlet.html \
+         share/vexlet/vexlet.de.rv8 share/vexlet/vexlet.fr@2x.rv8 share/vexlet/vexlet.es@3x.rv8 \
          share/vexlet/wav/ding2.wav share/vexlet/dat/phrases.dat share/vexlet/cursor.png \
          share/vexlet/cursor@2x.png share/vexlet/cursor@3x.png share/vexlet/vexlet.png \
          share/vexlet/vexlet@2x.png share/vexlet/vexlet@3x.png \

@@ -24,6 +24,8 @@ private slots:
     void ScaleForRatio_data();
     void ScaleForRatio();
     void FileNames();
+    void LanguageLibraryOrEnglish_data();
+    void LanguageLibraryOrEnglish();
     void LargerLibraryReadOnlyWhenNeeded();
 };
 
@@ -57,6 +59,36 @@ void PictureLibraryChoiceTest::FileNames() {
     // A dot in a folder name is not the file's suffix.
     QCOMPARE(PictureLibraryChoice::FileNameFor("/opt/v.1/vexlet", 2),
              QStringLiteral("/opt/v.1/vexlet@2x"));
+}
+
+void PictureLibraryChoiceTest::LanguageLibraryOrEnglish_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("present"); // beside vexlet.rv8
+    QTest::addColumn<QString>("chosen");
+    const QStringList german{QStringLiteral("vexlet.de.rv8"), QStringLiteral("vexlet.de@2x.rv8")};
+    QTest::newRow("de") << "de" << german << "vexlet.de.rv8";
+    QTest::newRow("en") << "en" << german << "vexlet.rv8";
+    QTest::newRow("fr, not shipped") << "fr" << german << "vexlet.rv8";
+    QTest::newRow("de, missing") << "de" << QStringList() << "vexlet.rv8";
+    QTest::newRow("de, only the larger one")
+        << "de" << QStringList{QStringLiteral("vexlet.de@2x.rv8")} << "vexlet.rv8";
+}
+
+// A language's pictures when they are there, else the English ones, never a failure; the larger
+// libraries follow the name chosen.
+void PictureLibraryChoiceTest::LanguageLibraryOrEnglish() {
+    QFETCH(QString, language);
+    QFETCH(QStringList, present);
+    QFETCH(QString, chosen);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    for (const QString& name : present + QStringList{QStringLiteral("vexlet.rv8")})
+        WriteLibrary(folder.filePath(name), 4);
+    const QString base = folder.filePath(QStringLiteral("vexlet.rv8"));
+    const QString file = PictureLibraryChoice::LanguageFileName(base, language);
+    QCOMPARE(file, folder.filePath(chosen));
+    QCOMPARE(PictureLibraryChoice::FileNameFor(file, 2),
+             folder.filePath(chosen).replace(QStringLiteral(".rv8"), QStringLiteral("@2x.rv8")));
 }
 
 void PictureLibraryChoiceTest::LargerLibraryReadOnlyWhenNeeded() {

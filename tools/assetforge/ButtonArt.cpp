@@ -13,6 +13,11 @@ using namespace ArtStyle;
 
 enum class Look { Up, Pressed, Disabled };
 
+// Room kept free at each end of the slab, clear of its rounded corners.
+constexpr double ButtonCaptionMargin = 9;
+// Height of the sans face's capitals per pixel of size.
+constexpr double CapHeightPerEm = 0.7;
+
 struct Scheme {
     QColor Top, Middle, Bottom, Edge, Shine, Text, Shadow;
 };
@@ -55,17 +60,22 @@ void PaintFrame(QPainter& painter, const ForgeFonts& fonts, int top, Look look,
         painter.drawPath(PaintKit::RoundedRect(face.adjusted(2, 1, -2, 0), 5));
     }
 
-    const double size = 15;
+    const double fullSize = 15;
     const ForgeFace type = ForgeFace::SansBold;
+    // A caption too long for the slab is set smaller, its capitals kept on the same middle line.
+    const double size =
+        fonts.FittingSize(type, fullSize, caption, ButtonWidth - 2 * ButtonCaptionMargin);
     const double advance = fonts.TextAdvance(type, size, caption);
     const double shift = look == Look::Pressed ? 1 : 0;
     const double x = (ButtonWidth - advance) / 2 + shift;
-    const double baseline = top + 19 + shift;
+    const double baseline = top + 19 - (fullSize - size) * CapHeightPerEm / 2 + shift;
     QPainterPath text = fonts.TextPath(type, size, caption, x, baseline);
     // The access letter's underline, under the letter's own advance.
-    const double from = x + fonts.TextAdvance(type, size, caption.left(accessIndex));
-    const double to = x + fonts.TextAdvance(type, size, caption.left(accessIndex + 1));
-    text.addRect(QRectF(from + 0.5, baseline + 2, to - from - 1, 1.5));
+    if (accessIndex >= 0 && accessIndex < caption.size()) {
+        const double from = x + fonts.TextAdvance(type, size, caption.left(accessIndex));
+        const double to = x + fonts.TextAdvance(type, size, caption.left(accessIndex + 1));
+        text.addRect(QRectF(from + 0.5, baseline + 2, to - from - 1, 1.5));
+    }
     text.setFillRule(Qt::WindingFill);
     const QPointF drop = look == Look::Disabled ? QPointF(0.8, 0.8) : QPointF(0, 1.2);
     painter.setBrush(s.Shadow);

@@ -19,6 +19,7 @@ struct ForgeArt {
     RV8Coding Coding = RV8Coding::Best;
 };
 
+class CaptionTranslations;
 class ForgeFonts;
 
 // The recipes, one per kind of picture.
@@ -33,5 +34,6 @@ ForgeArt PaintGlyphSheet(const ForgeFonts& fonts, const std::string& name, const
 ForgeArt PaintButton(const ForgeFonts& fonts, const std::string& name, const QString& caption,
                      int accessIndex);
 
-// Every picture of the library in file order, each with the coding it is stored in.
-std::vector<ForgeArt> PaintLibrary(const ForgeFonts& fonts);
+// Every picture of the library in file order, each with the coding it is stored in, its words
+// in the language of captions.
+std::vector<ForgeArt> PaintLibrary(const ForgeFonts& fonts, const CaptionTranslations& captions);

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QStringList>
 #include <QTransform>
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -51,4 +52,16 @@ QPainterPath ForgeFonts::TextPath(ForgeFace face, double pixelSize, const QStrin
 
 double ForgeFonts::TextAdvance(ForgeFace face, double pixelSize, const QString& text) const {
     return QFontMetricsF(DesignFont(face)).horizontalAdvance(text) * pixelSize / DesignPixels;
+}
+
+double ForgeFonts::FittingSize(ForgeFace face, double pixelSize, const QString& text,
+                               double width) const {
+    // Outlines scale with the size, so one measure at the design size says how far to go.
+    const QRectF ink = TextPath(face, DesignPixels, text, 0, 0).boundingRect();
+    const double left = std::min(0.0, ink.left());
+    const double right = std::max(TextAdvance(face, DesignPixels, text), ink.right());
+    const double needed = (right - left) * pixelSize / DesignPixels;
+    if (needed <= width || needed <= 0)
+        return pixelSize;
+    return pixelSize * width / needed;
 }

@@ -20,6 +20,9 @@ public:
                           double y) const;
     // Advance width of text, for centring.
     double TextAdvance(ForgeFace face, double pixelSize, const QString& text) const;
+    // The largest size up to pixelSize at which text, set from x = 0, keeps its advance and its
+    // ink within [0, width]: a caption too long for its picture is set smaller, never cut.
+    double FittingSize(ForgeFace face, double pixelSize, const QString& text, double width) const;
 
 private:
     QFont DesignFont(ForgeFace face) const;

@@ -14,18 +14,34 @@ ForgeArt PaintLabel(const ForgeFonts& fonts, const std::string& name, const QStr
     QImage image = PaintKit::NewCanvas(width, LabelHeight, Qt::transparent);
     QPainter painter(&image);
     PaintKit::Prepare(painter);
-    const double size = 14;
+    // A word too long for the room before its clock, or too tall for the label with its
+    // descenders (Tipps), is set smaller.
+    // Room kept above the word (as the English labels always had) and below it, where a
+    // descender must end before the label does.
+    const double edge = 0.6, bottomEdge = 1.0;
+    const double lift = 0.8; // the light copy under the word, down and to the right
+    double size = fonts.FittingSize(ForgeFace::SerifBold, 14, text, textRight - 1);
     QPainterPath word = fonts.TextPath(ForgeFace::SerifBold, size, text, 0, 0);
+    if (const double tall = word.boundingRect().height();
+        tall > LabelHeight - edge - bottomEdge - lift) {
+        size *= (LabelHeight - edge - bottomEdge - lift) / tall;
+        word = fonts.TextPath(ForgeFace::SerifBold, size, text, 0, 0);
+    }
     const QRectF ink = word.boundingRect();
+    // Descenders hang below the line without moving the word: only the letters' bodies, down to
+    // the round letters' slight dip under the baseline, are centred.
+    QRectF body = ink;
+    body.setBottom(std::min(ink.bottom(), size * 0.05));
     // Centre of the capitals on the clock's middle row.
     const double capsMiddle = ClockHeight / 2.0 - LabelTopInClock;
-    // Centred on that row, but never cut at the label's top.
-    word.translate(textRight - ink.right(),
-                   std::max(capsMiddle - ink.center().y(), 0.6 - ink.top()));
-    QColor lift = ParchmentLight;
-    lift.setAlpha(170);
-    painter.setBrush(lift);
-    painter.drawPath(word.translated(0.8, 0.8));
+    // Centred on that row, but never cut at the label's top or bottom.
+    const double down =
+        std::min(capsMiddle - body.center().y(), LabelHeight - bottomEdge - lift - ink.bottom());
+    word.translate(textRight - ink.right(), std::max(down, edge - ink.top()));
+    QColor light = ParchmentLight;
+    light.setAlpha(170);
+    painter.setBrush(light);
+    painter.drawPath(word.translated(lift, lift));
     painter.setBrush(LabelInk);
     painter.drawPath(word);
     painter.end();

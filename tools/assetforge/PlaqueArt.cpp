@@ -25,8 +25,9 @@ ForgeArt PaintPlaque(const ForgeFonts& fonts, const std::string& name, const QSt
     painter.drawPath(PaintKit::RoundedRect(QRectF(3, 1.5, PlaqueWidth - 6, 8), 4));
 
     // Caption centred in the wood left of the field.
-    const double size = 14;
     const double captionRight = FieldLeft - 3;
+    // A caption too long for the wood left of the field is set smaller.
+    const double size = fonts.FittingSize(ForgeFace::SerifBold, 14, caption, captionRight - 6);
     const double advance = fonts.TextAdvance(ForgeFace::SerifBold, size, caption);
     const double x = (captionRight - advance) / 2 + 1.5;
     const double baseline = 20;

@@ -1,8 +1,11 @@
 // The asset forge: paints every picture of the image library, quantises them to one palette
 // and writes "vexlet.rv8". With --scale 2 or 3 it paints the library's twin for dense screens
 // instead ("vexlet@2x.rv8", "vexlet@3x.rv8"): the same recipes at that many times the size, in
-// the 1x library's palette. With --contact-sheet it also lays every image, read back from the
-// written file, on one PNG for checking by eye.
+// the 1x library's palette. With --translations it paints the captions in the language of that
+// translation source (a .ts file), again in the English 1x library's palette, so the pictures
+// without words stay the very same bytes. With --contact-sheet it also lays every image, read
+// back from the written file, on one PNG for checking by eye.
+#include "CaptionTranslations.h"
 #include "ContactSheet.h"
 #include "ForgeArt.h"
 #include "ForgeFonts.h"
@@ -19,7 +22,7 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: assetforge LIBRARY.rv8 [--scale 1|2|3] "
+    std::fprintf(stderr, "usage: assetforge LIBRARY.rv8 [--scale 1|2|3] [--translations LANG.ts] "
                          "[--contact-sheet SHEET.png] [--preview-dir DIR]\n");
     return 2;
 }
@@ -29,7 +32,7 @@ int Usage() {
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
-    QString output, sheetPath, previewDir;
+    QString output, sheetPath, previewDir, translationsPath;
     int scale = 1;
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QStringLiteral("--scale") && i + 1 < args.size()) {
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
                 return Usage();
         } else if (args[i] == QStringLiteral("--contact-sheet") && i + 1 < args.size())
             sheetPath = args[++i];
+        else if (args[i] == QStringLiteral("--translations") && i + 1 < args.size())
+            translationsPath = args[++i];
         else if (args[i] == QStringLiteral("--preview-dir") && i + 1 < args.size())
             previewDir = args[++i];
         else if (output.isEmpty() && !args[i].startsWith(QStringLiteral("--")))
@@ -51,12 +56,16 @@ int main(int argc, char** argv) {
 
     try {
         const ForgeFonts fonts;
-        // The 1x pictures choose the palette every scale shares.
-        std::vector<ForgeArt> art = PaintLibrary(fonts);
+        const CaptionTranslations english;
+        const CaptionTranslations captions = translationsPath.isEmpty()
+                                                 ? english
+                                                 : CaptionTranslations::ReadFile(translationsPath);
+        // The English 1x pictures choose the palette every scale and language shares.
+        std::vector<ForgeArt> art = PaintLibrary(fonts, english);
         Quantiser::Result library = Quantiser::Quantise(art);
-        if (scale > 1) {
+        if (scale > 1 || !translationsPath.isEmpty()) {
             const PaintKit::ScaleScope scope(scale);
-            art = PaintLibrary(fonts);
+            art = PaintLibrary(fonts, captions);
             library = Quantiser::Quantise(art, library.Palette);
         }
         if (!previewDir.isEmpty()) {
