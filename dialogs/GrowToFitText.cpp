@@ -10,12 +10,15 @@
 #include <QStyleOptionButton>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
 // Controls whose far edge lies this close to the farthest one stand against the far edge.
-constexpr int EdgeSlack = 8;
+constexpr int EdgeSlack = 12;
+// A control whose margins to either side differ by no more than this stands centred.
+constexpr int CentreSlack = 3;
 // The least gap a word-wrapped label keeps to what stands beside it when it widens.
 constexpr int Gap = 8;
 
@@ -164,32 +167,54 @@ private:
         client_ = axis.Longer(client_, needed - parentEnd);
     }
 
-    // The window grows by d from oldEnd: what stood against its far edge (reaching `farthest`)
-    // stays against it, a control reaching across the first half of the window by growing, any
-    // other by moving (with what stands on it). Inside a group nothing follows, so rows of
-    // choices keep together.
+    // The window grows by d from oldEnd: what stood centred stays centred, and what stood against
+    // its far edge (reaching `farthest`) stays against it, a control reaching across the first
+    // half of the window by growing, any other by moving (with what stands on it). Inside a group
+    // nothing follows, so rows of choices keep together.
     void Follow(int oldEnd, int farthest, int d, const std::vector<QWidget*>& done, Axis axis) {
         std::vector<QWidget*> rest;
         for (QWidget* control : Controls(root_))
             if (!Contains(done, control))
                 rest.push_back(control);
+        // The larger first: a frame or shape moves before what stands on it, and takes it along.
+        std::stable_sort(rest.begin(), rest.end(), [](const QWidget* a, const QWidget* b) {
+            return a->width() * a->height() > b->width() * b->height();
+        });
         std::vector<QWidget*> moved;
-        for (QWidget* control : rest) {
+        // Moves control, and what stands on it, by `by`.
+        const auto move = [&](QWidget* control, int by) {
             const QRect at = control->geometry();
-            if (Contains(moved, control) || axis.End(at) < farthest - EdgeSlack)
-                continue;
-            if (axis.Start(at) < oldEnd / 2 ||
-                (IsContainer(control) && !Controls(control).empty())) {
-                control->setGeometry(axis.Longer(at, d));
-                continue;
-            }
-            control->setGeometry(axis.Moved(at, d));
+            control->setGeometry(axis.Moved(at, by));
             moved.push_back(control);
             for (QWidget* rider : rest)
                 if (rider != control && !Contains(moved, rider) && at.contains(rider->geometry())) {
-                    rider->setGeometry(axis.Moved(rider->geometry(), d));
+                    rider->setGeometry(axis.Moved(rider->geometry(), by));
                     moved.push_back(rider);
                 }
+        };
+        for (QWidget* control : rest) {
+            const QRect at = control->geometry();
+            if (Contains(moved, control))
+                continue;
+            const bool filled = IsContainer(control) && !Controls(control).empty();
+            const auto* label = qobject_cast<const QLabel*>(control);
+            // Centred across the window: a group, a frame across most of it or a centred text
+            // widens, anything else moves half the way, so it stays centred.
+            if (!axis.vertical &&
+                std::abs(axis.Start(at) - (oldEnd - axis.End(at))) <= CentreSlack) {
+                if (filled || axis.Start(at) < oldEnd / 5 ||
+                    (label && (label->alignment() & Qt::AlignHCenter)))
+                    control->setGeometry(axis.Longer(at, d));
+                else
+                    move(control, d / 2);
+                continue;
+            }
+            if (axis.End(at) < farthest - EdgeSlack)
+                continue;
+            if (axis.Start(at) < oldEnd / 2 || filled)
+                control->setGeometry(axis.Longer(at, d));
+            else
+                move(control, d);
         }
     }
 

@@ -5,6 +5,10 @@
 // access letter ("&") and any markup untouched. Windows that show such texts whole will show
 // real translations whole.
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMetaObject>
 #include <QString>
 #include <QTranslator>
 
@@ -64,6 +68,23 @@ inline QString Lengthen(const QString& text) {
         padding += filler.at(k % filler.size());
     out.insert(end, padding);
     return out;
+}
+
+// Lengthens, in place, every text the window shows, as the pseudo-language would have, and lets
+// the window fit them (its FitTexts): for texts that do not go through the translator yet.
+inline void LengthenInPlace(QWidget* window) {
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->parentWidget() && control->parentWidget()->inherits("QAbstractSpinBox"))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull())
+            label->setText(Lengthen(label->text()));
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(Lengthen(button->text()));
+        else if (auto* group = qobject_cast<QGroupBox*>(control))
+            group->setTitle(Lengthen(group->title()));
+    }
+    if (window->metaObject()->indexOfMethod("FitTexts()") >= 0)
+        QMetaObject::invokeMethod(window, "FitTexts");
 }
 
 class PseudoTranslator final : public QTranslator {

@@ -12,25 +12,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-namespace {
-
-// Lengthens, in place, every text the dialog shows, as the pseudo-language would have: for
-// texts that do not go through the translator yet.
-void LengthenInPlace(QWidget* window) {
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (control->parentWidget() && control->parentWidget()->inherits("QAbstractSpinBox"))
-            continue;
-        if (auto* label = qobject_cast<QLabel*>(control); label && label->pixmap().isNull())
-            label->setText(pseudo::Lengthen(label->text()));
-        else if (auto* button = qobject_cast<QAbstractButton*>(control))
-            button->setText(pseudo::Lengthen(button->text()));
-        else if (auto* group = qobject_cast<QGroupBox*>(control))
-            group->setTitle(pseudo::Lengthen(group->title()));
-    }
-}
-
-} // namespace
-
 class TextFitTest : public QObject {
     Q_OBJECT
 
@@ -118,9 +99,7 @@ void TextFitTest::longerTextsFit() {
     QCoreApplication::removeTranslator(&translator);
     QVERIFY(window);
     if (inPlace) {
-        LengthenInPlace(window.get());
-        if (window->metaObject()->indexOfMethod("FitTexts()") >= 0)
-            QMetaObject::invokeMethod(window.get(), "FitTexts");
+        pseudo::LengthenInPlace(window.get());
     } else if (translator.Asked() == 0) {
         qInfo("no text of this window goes through the translator yet");
     }

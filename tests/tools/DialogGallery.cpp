@@ -97,7 +97,11 @@ int main(int argc, char** argv) {
 
     gamedialogs::DialogFolder dialogs;
     for (const QString& name : gamedialogs::DialogFolder::Names()) {
+        const int asked = pseudoTranslator.Asked();
         const std::unique_ptr<QWidget> window = dialogs.Make(name);
+        // Texts that do not go through the translator yet are lengthened where they stand.
+        if (language == QLatin1String("pseudo") && pseudoTranslator.Asked() == asked)
+            pseudo::LengthenInPlace(window.get());
         Save(window.get(), folder, name);
     }
 
