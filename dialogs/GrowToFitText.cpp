@@ -101,6 +101,7 @@ public:
                 Grow(control, d, Axis{false});
             if (GrowToFitText::HeightShortfall(control) > 0)
                 WidenOrGrowDown(control);
+            Spill(control);
         }
     }
 
@@ -111,12 +112,15 @@ private:
 
     // Lengthens control by d along the axis; what stands beyond it moves on, a frame it stands
     // on grows with it, and its parent grows when they no longer fit inside it.
-    void Grow(QWidget* control, int d, Axis axis) {
+    // `rider`, when given, stands on control and has grown already: it stays where it is.
+    void Grow(QWidget* control, int d, Axis axis, QWidget* rider = nullptr) {
         QWidget* parent = control->parentWidget();
         const int parentEnd = axis.Extent(SizeOf(parent));
         const std::vector<QWidget*> siblings = Controls(parent);
         const QRect old = control->geometry();
         std::vector<std::pair<QWidget*, QRect>> changed{{control, old}};
+        if (rider)
+            changed.emplace_back(rider, rider->geometry());
         control->setGeometry(axis.Longer(old, d));
         for (QWidget* sibling : siblings)
             if (sibling != control && sibling->geometry().contains(old)) {
@@ -216,6 +220,40 @@ private:
             else
                 move(control, d);
         }
+    }
+
+    // A label sized to its (longer) text may now reach past the frame it starts on, or out of its
+    // group or the window: that grows to hold it with the margin it keeps on its near side.
+    void Spill(QWidget* control) {
+        const Axis across{false};
+        QWidget* parent = control->parentWidget();
+        const QRect at = control->geometry();
+        for (QWidget* sibling : Controls(parent)) {
+            const QRect frame = sibling->geometry();
+            // Frames and shapes hold what starts on them; a text control holds nothing.
+            if (sibling == control || qobject_cast<const QLabel*>(sibling) ||
+                qobject_cast<const QAbstractButton*>(sibling) || !frame.contains(at.topLeft()) ||
+                frame.contains(at))
+                continue;
+            const int past = across.End(at) + (at.x() - frame.x()) - across.End(frame);
+            if (past > 0)
+                Grow(sibling, past, across, control);
+            return;
+        }
+        const int parentEnd = SizeOf(parent).width();
+        const int needed = across.End(at) + std::min(at.x(), 2 * Gap);
+        if (across.End(at) <= parentEnd || needed <= parentEnd)
+            return;
+        if (parent != root_) {
+            Grow(parent, needed - parentEnd, across);
+            return;
+        }
+        int farthest = 0;
+        for (const QWidget* sibling : Controls(parent))
+            if (sibling != control)
+                farthest = std::max(farthest, across.End(sibling->geometry()));
+        Follow(parentEnd, farthest, needed - parentEnd, {control}, across);
+        client_ = across.Longer(client_, needed - parentEnd);
     }
 
     // A wrapped label first takes free room beside it; only when that is not enough does it grow
