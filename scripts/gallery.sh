@@ -3,6 +3,7 @@
 #   scripts/gallery.sh LANGUAGE OUTDIR [BUILD]
 # LANGUAGE: en, pseudo (every text 40 % longer), de, fr or es (the built translation).
 # BUILD: the build folder (default: build); dialog-gallery is built there first.
+# VEXLET_GALLERY_TRANSLATIONS: a folder of vexlet_<lang>.qm to use instead of the build's.
 set -eu
 if [ $# -lt 2 ]; then
     echo "usage: $0 en|pseudo|de|fr|es OUTDIR [BUILD]" >&2

@@ -56,10 +56,12 @@ void SaveModal(const QString& folder, const QString& name, const std::function<v
 
 bool LoadTranslations(const QString& language, std::vector<std::unique_ptr<QTranslator>>& loaded) {
     const QString programDir = qEnvironmentVariable("VEXLET_PROGRAM_DIR", QStringLiteral("bin"));
+    // Another folder of .qm files (a translator's work in progress) may stand in for the build's.
+    const QString folder = qEnvironmentVariable("VEXLET_GALLERY_TRANSLATIONS",
+                                                programDir + QStringLiteral("/translations"));
     auto game = std::make_unique<QTranslator>();
-    if (!game->load(QStringLiteral("vexlet_") + language,
-                    programDir + QStringLiteral("/translations"))) {
-        Out() << "no vexlet_" << language << ".qm in " << programDir << "/translations" << Qt::endl;
+    if (!game->load(QStringLiteral("vexlet_") + language, folder)) {
+        Out() << "no vexlet_" << language << ".qm in " << folder << Qt::endl;
         return false;
     }
     QCoreApplication::installTranslator(game.get());
