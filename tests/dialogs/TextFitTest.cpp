@@ -1,6 +1,7 @@
 // Every dialog of the game, in English and in a pseudo-language whose texts are 40 % longer: no
 // caption is cut off, no control leaves its window or covers another, and in English every
 // dialog keeps its design size.
+#include "FixedDialogSize.h"
 #include "GameDialogs.h"
 #include "GrowToFitText.h"
 #include "PseudoTranslator.h"
@@ -23,6 +24,8 @@ private slots:
     void longerTextsFit_data();
     void longerTextsFit();
     void aGrownDialogKeepsItsOrder();
+    void aGrownDialogHoldsItsNewSize_data();
+    void aGrownDialogHoldsItsNewSize();
 };
 
 void TextFitTest::pseudoTextsKeepTheirMarks_data() {
@@ -129,6 +132,34 @@ void TextFitTest::aGrownDialogKeepsItsOrder() {
     QCOMPARE(options.rbTime[4]->pos(), QPoint(272, 48)); // inside its group, its row stays
     QVERIFY2(textfit::Problems(window.get()).isEmpty(),
              qPrintable(textfit::Problems(window.get()).join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::aGrownDialogHoldsItsNewSize_data() {
+    QTest::addColumn<bool>("wayland");
+    QTest::newRow("X11") << false;
+    QTest::newRow("Wayland") << true;
+}
+
+// Held at its design size, then again at the size its texts need: the new size is the one kept,
+// and on Wayland a maximized dialog centres its controls once, not once per hold.
+void TextFitTest::aGrownDialogHoldsItsNewSize() {
+    QFETCH(bool, wayland);
+    QWidget dialog;
+    auto* button = new QPushButton(QStringLiteral("Close"), &dialog);
+    button->setGeometry(10, 20, 80, 30);
+    FixedDialogSize::Hold(&dialog, QSize(400, 300), wayland);
+    FixedDialogSize::Hold(&dialog, QSize(450, 300), wayland);
+    QCOMPARE(dialog.size(), QSize(450, 300));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.resize(600, 500);
+    QTRY_COMPARE(dialog.size(), QSize(450, 300));
+    if (!wayland)
+        return;
+    dialog.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(dialog.width() > 450);
+    const QPoint spare((dialog.width() - 450) / 2, (dialog.height() - 300) / 2);
+    QTRY_COMPARE(button->pos(), QPoint(10, 20) + spare);
 }
 
 QTEST_MAIN(TextFitTest)
