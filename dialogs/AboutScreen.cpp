@@ -3,6 +3,7 @@
 #include "DensePictureLabel.h"
 #include "DialogLook.h"
 #include "FixedDialogSize.h"
+#include "GrowToFitText.h"
 #include "KelHTMLHelp.h"
 #include "platform/Prompts.h"
 #include "platform/RandomSource.h"
@@ -130,11 +131,16 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
         services_.Random = ownRandom_.get();
     }
     NextHomeLine();
+    FitTexts();
     tmrFlash->start();
     cmdOK->setFocus();
 }
 
 TDlgAbout::~TDlgAbout() = default;
+
+void TDlgAbout::FitTexts() {
+    FixedDialogSize::Hold(this, GrowToFitText::Fit(this, size()));
+}
 
 void TDlgAbout::CreateControls() {
     // Pointer moves over the frame reach the dialog's background, which ends the highlight.

@@ -42,6 +42,9 @@ QString ShownWebAddress(const QString& address);
 class TDlgAbout : public QDialog {
     Q_OBJECT
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     static const std::array<QString, 4> HomeLines;
     static const std::array<QColor, 6> HomeColours;
     static constexpr int FlashIntervalMs = 4000;

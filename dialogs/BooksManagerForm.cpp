@@ -3,6 +3,7 @@
 #include "BookNames.h"
 #include "BooksManagerLayout.h"
 #include "DialogLook.h"
+#include "GrowToFitText.h"
 #include "PhraseBookCatalogue.h"
 #include "PhraseFileError.h"
 #include "platform/Prompts.h"
@@ -61,10 +62,9 @@ TFormBooks::TFormBooks(PhraseBookCatalogue& catalogue, const DialogServices& ser
     connect(cmdClose, &QPushButton::clicked, this, &TFormBooks::cmdCloseClick);
     connect(lstBooks, &QListWidget::currentRowChanged, this, &TFormBooks::UpdateButtons);
 
-    // The window's minimum is its design size.
-    setMinimumSize(BooksManagerLayout::DesignClient);
+    // The window's minimum is its design size, wider only where a caption needs wider buttons.
     resize(BooksManagerLayout::DesignClient);
-    PlaceControls();
+    FitTexts();
     DialogLook::InstallHelpKey(this, services_.Help, HelpTopic);
     FormShow();
 }
@@ -170,8 +170,21 @@ void TFormBooks::resizeEvent(QResizeEvent* event) {
     PlaceControls();
 }
 
+void TFormBooks::FitTexts() {
+    // Measured at the design's widths; the window then opens at its (maybe wider) minimum.
+    widths_ = {};
+    PlaceControls();
+    widths_ = {cmdAdd->width() + GrowToFitText::WidthShortfall(cmdAdd),
+               cmdRename->width() + GrowToFitText::WidthShortfall(cmdRename),
+               cmdDelete->width() + GrowToFitText::WidthShortfall(cmdDelete),
+               cmdClose->width() + GrowToFitText::WidthShortfall(cmdClose)};
+    setMinimumSize(BooksManagerLayout::MinimumClient(widths_));
+    resize(size().expandedTo(minimumSize()));
+    PlaceControls();
+}
+
 void TFormBooks::PlaceControls() {
-    const BooksManagerLayout layout = BooksManagerLayout::At(size());
+    const BooksManagerLayout layout = BooksManagerLayout::At(size(), widths_);
     fraName->setGeometry(layout.fraName);
     cmdAdd->setGeometry(layout.cmdAdd);
     lstBooks->setGeometry(layout.lstBooks);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BooksManagerLayout.h"
 #include "DeleteBookDialog.h"
 #include "DialogServices.h"
 
@@ -18,6 +19,9 @@ class TFormBooks final : public QDialog {
     Q_OBJECT
 
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     // Asks for the confirmation of a deletion; AskDeleteBook unless a test answers instead.
     using DeleteAsker = std::function<DeleteBookAnswer(QWidget* parent, const QString& name,
                                                        const QString& fileName)>;
@@ -47,6 +51,7 @@ private:
     void UpdateButtons();
     QStringList ListedNames() const;
 
+    BooksManagerLayout::Widths widths_; // the design's, widened for longer captions
     PhraseBookCatalogue& catalogue_;
     DialogServices services_;
     DeleteAsker askDelete_;

@@ -10,6 +10,14 @@
 struct BooksManagerLayout {
     static constexpr QSize DesignClient{234, 287};
 
+    // The buttons' widths: the design's, or wider where a translated caption needs it.
+    struct Widths {
+        int cmdAdd = 79;
+        int cmdRename = 83;
+        int cmdDelete = 83;
+        int cmdClose = 83;
+    };
+
     QRect fraName;
     QRect cmdAdd;
     QRect lstBooks;
@@ -17,5 +25,9 @@ struct BooksManagerLayout {
     QRect cmdDelete;
     QRect cmdClose;
 
-    static BooksManagerLayout At(QSize client);
+    static BooksManagerLayout At(QSize client); // at the design's widths
+    static BooksManagerLayout At(QSize client, const Widths& widths);
+    // The smallest client area in which buttons of these widths stand apart inside the group
+    // box: the design size for the design's widths.
+    static QSize MinimumClient(const Widths& widths);
 };

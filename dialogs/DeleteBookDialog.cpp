@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "FixedDialogSize.h"
+#include "GrowToFitText.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -66,8 +67,15 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
     setTabOrder(chkDelFile, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
     chkDelFile->setFocus();
+    FitTexts();
 
     DialogLook::InstallHelpKey(this, help, HelpTopic);
+}
+
+void TDlgDelBook::FitTexts() {
+    FixedDialogSize::Hold(this, GrowToFitText::Fit(this, size()));
+    // The name stays centred across a dialog grown for its texts.
+    lblBook->move((width() - lblBook->width()) / 2, 56);
 }
 
 DeleteBookAnswer TDlgDelBook::Answer() const {

@@ -19,6 +19,9 @@ class TDlgDelBook final : public QDialog {
     Q_OBJECT
 
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp* help,
                 QWidget* parent = nullptr);
 

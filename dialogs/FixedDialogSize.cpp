@@ -14,6 +14,11 @@ public:
         dialog->installEventFilter(this);
     }
 
+    void Resize(QWidget* dialog, const QSize& size) {
+        size_ = size;
+        dialog->resize(size);
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Resize)
             Fit(static_cast<QWidget*>(watched));
@@ -56,6 +61,12 @@ void Hold(QWidget* dialog, const QSize& size, bool wayland) {
         dialog->setFixedSize(size);
         return;
     }
+    // Held again (grown for its texts): the one filter takes the new size.
+    for (QObject* child : dialog->children())
+        if (auto* held = dynamic_cast<CentredContent*>(child)) {
+            held->Resize(dialog, size);
+            return;
+        }
     dialog->resize(size);
     new CentredContent(dialog, size);
 }

@@ -11,6 +11,7 @@ class QWidget;
 // controls centred in a larger one.
 namespace FixedDialogSize {
 
+// Holding a dialog again (once it has grown to fit its texts) replaces the size it holds.
 void Hold(QWidget* dialog, const QSize& size);
 // wayland: the rules for a Wayland compositor, whatever the program runs on.
 void Hold(QWidget* dialog, const QSize& size, bool wayland);

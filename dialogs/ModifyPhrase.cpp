@@ -3,6 +3,7 @@
 #include "BookNames.h"
 #include "DialogLook.h"
 #include "FixedDialogSize.h"
+#include "GrowToFitText.h"
 #include "PhraseEditorRules.h"
 
 #include <QLineEdit>
@@ -44,7 +45,12 @@ TDlgEdPhrase::TDlgEdPhrase(const QString& phrase, THTMLHelp* help, QWidget* pare
     txtPhrase->setText(phrase);
     txtPhraseChange(); // also when setText changed nothing
     cmdOK->setFocus();
+    FitTexts();
     DialogLook::InstallHelpKey(this, help, HelpTopic);
+}
+
+void TDlgEdPhrase::FitTexts() {
+    FixedDialogSize::Hold(this, GrowToFitText::Fit(this, size()));
 }
 
 void TDlgEdPhrase::txtPhraseChange() {

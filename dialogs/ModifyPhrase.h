@@ -11,6 +11,9 @@ class TDlgEdPhrase final : public QDialog {
     Q_OBJECT
 
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     TDlgEdPhrase(const QString& phrase, THTMLHelp* help, QWidget* parent = nullptr);
 
     void txtPhraseChange();

@@ -4,6 +4,7 @@
 #include "DialogLook.h"
 #include "FixedDialogSize.h"
 #include "FontPreview.h"
+#include "GrowToFitText.h"
 #include "KelHTMLHelp.h"
 #include "OptionsFrame.h"
 #include "PhraseBookCatalogue.h"
@@ -83,6 +84,11 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
     ShowFontInfo();
     ShowBookList();
     booksChanged_ = false;
+    FitTexts();
+}
+
+void TDlgOptions::FitTexts() {
+    FixedDialogSize::Hold(this, GrowToFitText::Fit(this, size()));
 }
 
 void TDlgOptions::CreateControls() {

@@ -30,6 +30,9 @@ struct OptionsServices {
 class TDlgOptions : public QDialog {
     Q_OBJECT
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     TDlgOptions(bool inRound, const OptionsValues& values, const OptionsServices& services,
                 QWidget* parent = nullptr);
 

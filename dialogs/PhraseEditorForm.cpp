@@ -2,6 +2,7 @@
 
 #include "BookNames.h"
 #include "DialogLook.h"
+#include "GrowToFitText.h"
 #include "ModifyPhrase.h"
 #include "PhraseFile.h"
 #include "PhraseFileError.h"
@@ -122,6 +123,7 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     setMinimumSize(MinimumClient);
     resize(PhraseEditorLayout::DesignClient); // held at the minimum width
     FormResize();
+    FitTexts();
     DialogLook::InstallHelpKey(this, services_.Help, HelpTopic);
     UpdateButtons();
 }
@@ -237,6 +239,20 @@ void TFormPhrases::cmdOkayClick() {
 
 void TFormPhrases::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
+    FormResize();
+}
+
+// Longer captions widen their buttons once; the window grows by as much, and resizing goes on
+// from there.
+void TFormPhrases::FitTexts() {
+    const QSize needed = GrowToFitText::Fit(this, size());
+    if (needed == size())
+        return;
+    layout_ = {Frame->geometry(),      cmdAdd->geometry(),    txtPhrase->geometry(),
+               lbxPhrases->geometry(), cmdModify->geometry(), cmdDelete->geometry(),
+               cmdOkay->geometry(),    cmdCancel->geometry()};
+    setMinimumSize(minimumSize() + (needed - size()));
+    resize(needed);
     FormResize();
 }
 

@@ -41,6 +41,9 @@ class TFormPhrases final : public QDialog {
     Q_OBJECT
 
 public:
+    // Grows the controls whose texts (in the player's language) do not fit them, and the window
+    // with them; the constructor calls it once the texts are set.
+    Q_INVOKABLE void FitTexts();
     static constexpr int RowHeight = 15;
 
     // Changes one phrase; EditPhrase unless a test answers instead.

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace PhraseEditorRules {
 
 QString DeleteQuestion(int count) {
@@ -59,7 +61,9 @@ PhraseEditorLayout PhraseEditorLayout::FormResize(QSize client) const {
     const int dx = client.width() - (2 * Frame.left() + Frame.width());
     const int dy =
         client.height() - (2 * cmdCancel.top() + cmdCancel.height() - Frame.top() - Frame.height());
-    next.cmdOkay.moveTo(client.width() / 2 - 120, cmdOkay.top() + dy);
+    // Buttons widened for a longer caption keep a gap between them at the centre line.
+    const int half = std::max(120, std::max(cmdOkay.width(), cmdCancel.width()) + 4);
+    next.cmdOkay.moveTo(client.width() / 2 - half, cmdOkay.top() + dy);
     next.cmdCancel.moveTo(client.width() - next.cmdOkay.left() - cmdCancel.width(),
                           cmdCancel.top() + dy);
     next.Frame.setSize(Frame.size() + QSize(dx, dy));
