@@ -978,6 +978,14 @@ Prueba &apos;vexlet --help&apos; para más información.
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation>Esta frase tiene %1 caracteres, más de los %2 que se pueden modificar aquí. Se conserva tal cual; aún puedes eliminarla.</translation>
     </message>
+    <message>
+        <source>Import phrases from file…</source>
+        <translation>Importar frases desde un archivo…</translation>
+    </message>
+    <message>
+        <source>Export phrases to file…</source>
+        <translation>Exportar frases a un archivo…</translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
