@@ -570,7 +570,7 @@ Prueba &apos;vexlet --help&apos; para más información.
     <message>
         <source>Lots to see and do!</source>
         <extracomment>Two short lines in a small yellow panel (64 by 30 pixels).</extracomment>
-        <translation>¡Mucho que ver y hacer!</translation>
+        <translation>¡Mucho por descubrir!</translation>
     </message>
     <message>
         <source>Web address %1</source>
