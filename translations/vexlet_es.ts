@@ -609,6 +609,7 @@ Prueba &apos;vexlet --help&apos; para más información.
     </message>
     <message>
         <source>Do you really want to delete this phrasebook?</source>
+        <extracomment>One line in a frame of 325 pixels.</extracomment>
         <translation>¿De verdad quieres eliminar este libro de frases?</translation>
     </message>
     <message>
@@ -617,11 +618,12 @@ Prueba &apos;vexlet --help&apos; para más información.
     </message>
     <message>
         <source>Also delete phrase file &quot;%1&quot;</source>
-        <extracomment>%1 is the phrasebook&apos;s file name.</extracomment>
-        <translation>Eliminar también el archivo de frases «%1»</translation>
+        <extracomment>A check box of 297 pixels; %1 is the phrasebook&apos;s file name.</extracomment>
+        <translation>Eliminar también el archivo «%1»</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
+        <extracomment>Buttons of 89 pixels, with an icon.</extracomment>
         <translation>&amp;Sí</translation>
     </message>
     <message>
@@ -924,6 +926,7 @@ Prueba &apos;vexlet --help&apos; para más información.
     </message>
     <message>
         <source>&amp;Add</source>
+        <extracomment>&amp; marks the access key, unique in this dialog. The second text of each button is its name for screen readers.</extracomment>
         <translation>&amp;Añadir</translation>
     </message>
     <message>
