@@ -989,6 +989,78 @@ Prueba &apos;vexlet --help&apos; para más información.
         <source>Export phrases to file…</source>
         <translation>Exportar frases a un archivo…</translation>
     </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Archivos de texto (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Import Phrases</source>
+        <translation>Importar frases</translation>
+    </message>
+    <message>
+        <source>Export Phrases</source>
+        <translation>Exportar frases</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrase added</source>
+        <translation>
+            <numerusform>%n frase añadida</numerusform>
+            <numerusform>%n frases añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrases added</source>
+        <translation>
+            <numerusform>%n frase añadida</numerusform>
+            <numerusform>%n frases añadidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already in the book</source>
+        <translation>
+            <numerusform>, %n ya estaba en el libro</numerusform>
+            <numerusform>, %n ya estaban en el libro</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped: no letters</source>
+        <translation>
+            <numerusform>, %n omitida: sin letras</numerusform>
+            <numerusform>, %n omitidas: sin letras</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters, and it is too long to read on this screen.</source>
+        <translation>El juego pasa por alto esta frase: no tiene letras y es demasiado larga para leerse en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters.</source>
+        <translation>El juego pasa por alto esta frase: no tiene letras.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it is too long to read on this screen.</source>
+        <translation>El juego pasa por alto esta frase: es demasiado larga para leerse en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Cannot import phrases from &quot;%1&quot;: %2. Nothing was added.</source>
+        <translation>No se pueden importar frases de «%1»: %2. No se ha añadido nada.</translation>
+    </message>
+    <message>
+        <source>it is not a text file (it holds control characters)</source>
+        <translation>no es un archivo de texto (contiene caracteres de control)</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 text but is not valid UTF-16</source>
+        <translation>está marcado como texto UTF-16, pero no es UTF-16 válido</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-8 text but is not valid UTF-8</source>
+        <translation>está marcado como texto UTF-8, pero no es UTF-8 válido</translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
