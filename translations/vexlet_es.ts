@@ -1188,76 +1188,27 @@ Prueba &apos;vexlet --help&apos; para más información.
     <message>
         <source>Enter or Alt+%1</source>
         <extracomment>The keys of a main window button, told to screen readers; %1 is the button&apos;s Alt letter, the one underlined in its painted caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Intro o Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1, or Enter once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1, o Intro una vez resuelta</translation>
     </message>
     <message>
         <source>Escape or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc o Alt+%1</translation>
     </message>
     <message>
         <source>= or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>= o Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>F1 or Alt+%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start round</source>
-        <translation>Empezar ronda</translation>
-    </message>
-    <message>
-        <source>Enter or Alt+S</source>
-        <extracomment>The keys of a main window button, told to screen readers. Key names may be translated; the Alt letters stay, they are the same in every language.</extracomment>
-        <translation>Intro o Alt+E</translation>
-    </message>
-    <message>
-        <source>Next phrase</source>
-        <translation>Siguiente frase</translation>
-    </message>
-    <message>
-        <source>Alt+N, or Enter once solved</source>
-        <translation>Alt+S, o Intro una vez resuelta</translation>
-    </message>
-    <message>
-        <source>Exit round</source>
-        <translation>Terminar ronda</translation>
-    </message>
-    <message>
-        <source>Escape or Alt+E</source>
-        <translation>Esc o Alt+T</translation>
-    </message>
-    <message>
-        <source>Use hint</source>
-        <translation>Usar pista</translation>
-    </message>
-    <message>
-        <source>= or Alt+U</source>
-        <translation>= o Alt+P</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Alt+O</source>
-        <translation>Alt+O</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>F1 or Alt+H</source>
-        <translation>F1 o Alt+A</translation>
+        <translation>F1 o Alt+%1</translation>
     </message>
 </context>
 <context>
