@@ -978,6 +978,14 @@ Try &apos;vexlet --help&apos; for more information.
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation>Dieser Satz hat %1 Zeichen, mehr als die %2, die sich hier ändern lassen. Er bleibt, wie er ist; löschen können Sie ihn trotzdem.</translation>
     </message>
+    <message>
+        <source>Import phrases from file…</source>
+        <translation>Sätze aus Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Export phrases to file…</source>
+        <translation>Sätze in Datei exportieren…</translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
