@@ -471,7 +471,7 @@ Try &apos;vexlet --help&apos; for more information.
     <message>
         <source>%1 %2 left.</source>
         <extracomment>%1 is the minutes (&quot;2 minutes&quot;), %2 the seconds (&quot;5 seconds&quot;).</extracomment>
-        <translation>Noch %1 %2.</translation>
+        <translation>Noch %1 und %2.</translation>
     </message>
     <message>
         <source>Score %1. No records without a time limit.</source>
