@@ -609,6 +609,7 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>Do you really want to delete this phrasebook?</source>
+        <extracomment>One line in a frame of 325 pixels.</extracomment>
         <translation>Möchten Sie diese Satzsammlung wirklich löschen?</translation>
     </message>
     <message>
@@ -617,11 +618,12 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>Also delete phrase file &quot;%1&quot;</source>
-        <extracomment>%1 is the phrasebook&apos;s file name.</extracomment>
+        <extracomment>A check box of 297 pixels; %1 is the phrasebook&apos;s file name.</extracomment>
         <translation>Auch die Satzdatei „%1“ löschen</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
+        <extracomment>Buttons of 89 pixels, with an icon.</extracomment>
         <translation>&amp;Ja</translation>
     </message>
     <message>
@@ -924,6 +926,7 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>&amp;Add</source>
+        <extracomment>&amp; marks the access key, unique in this dialog. The second text of each button is its name for screen readers.</extracomment>
         <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
@@ -977,14 +980,6 @@ Try &apos;vexlet --help&apos; for more information.
         <source>This phrase has %1 characters, more than the %2 that can be modified here. It is kept as it is; you can still delete it.</source>
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation>Dieser Satz hat %1 Zeichen, mehr als die %2, die sich hier ändern lassen. Er bleibt, wie er ist; löschen können Sie ihn trotzdem.</translation>
-    </message>
-    <message>
-        <source>Import phrases from file…</source>
-        <translation>Sätze aus Datei importieren…</translation>
-    </message>
-    <message>
-        <source>Export phrases to file…</source>
-        <translation>Sätze in Datei exportieren…</translation>
     </message>
 </context>
 <context>
