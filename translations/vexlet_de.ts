@@ -981,6 +981,86 @@ Try &apos;vexlet --help&apos; for more information.
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation>Dieser Satz hat %1 Zeichen, mehr als die %2, die sich hier ändern lassen. Er bleibt, wie er ist; löschen können Sie ihn trotzdem.</translation>
     </message>
+    <message>
+        <source>Import phrases from file…</source>
+        <translation>Sätze aus Datei importieren…</translation>
+    </message>
+    <message>
+        <source>Export phrases to file…</source>
+        <translation>Sätze in Datei exportieren…</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Textdateien (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import Phrases</source>
+        <translation>Sätze importieren</translation>
+    </message>
+    <message>
+        <source>Export Phrases</source>
+        <translation>Sätze exportieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrase added</source>
+        <translation>
+            <numerusform>%n Satz hinzugefügt</numerusform>
+            <numerusform>%n Sätze hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrases added</source>
+        <translation>
+            <numerusform>%n Satz hinzugefügt</numerusform>
+            <numerusform>%n Sätze hinzugefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already in the book</source>
+        <translation>
+            <numerusform>, %n schon in der Sammlung</numerusform>
+            <numerusform>, %n schon in der Sammlung</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped: no letters</source>
+        <translation>
+            <numerusform>, %n übersprungen: ohne Buchstaben</numerusform>
+            <numerusform>, %n übersprungen: ohne Buchstaben</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters, and it is too long to read on this screen.</source>
+        <translation>Das Spiel überspringt diesen Satz: Er hat keine Buchstaben und ist zu lang, um auf diesem Bildschirm lesbar zu sein.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters.</source>
+        <translation>Das Spiel überspringt diesen Satz: Er hat keine Buchstaben.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it is too long to read on this screen.</source>
+        <translation>Das Spiel überspringt diesen Satz: Er ist zu lang, um auf diesem Bildschirm lesbar zu sein.</translation>
+    </message>
+    <message>
+        <source>Cannot import phrases from &quot;%1&quot;: %2. Nothing was added.</source>
+        <translation>Aus „%1“ lassen sich keine Sätze importieren: %2. Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>it is not a text file (it holds control characters)</source>
+        <translation>die Datei ist keine Textdatei (sie enthält Steuerzeichen)</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 text but is not valid UTF-16</source>
+        <translation>die Datei ist als UTF-16-Text gekennzeichnet, ist aber kein gültiges UTF-16</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-8 text but is not valid UTF-8</source>
+        <translation>die Datei ist als UTF-8-Text gekennzeichnet, ist aber kein gültiges UTF-8</translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
