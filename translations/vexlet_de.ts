@@ -1188,76 +1188,27 @@ Try &apos;vexlet --help&apos; for more information.
     <message>
         <source>Enter or Alt+%1</source>
         <extracomment>The keys of a main window button, told to screen readers; %1 is the button&apos;s Alt letter, the one underlined in its painted caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eingabetaste oder Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1, or Enter once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1 oder, sobald gelöst, Eingabetaste</translation>
     </message>
     <message>
         <source>Escape or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Esc oder Alt+%1</translation>
     </message>
     <message>
         <source>= or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>= oder Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>F1 or Alt+%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start round</source>
-        <translation>Runde starten</translation>
-    </message>
-    <message>
-        <source>Enter or Alt+S</source>
-        <extracomment>The keys of a main window button, told to screen readers. Key names may be translated; the Alt letters stay, they are the same in every language.</extracomment>
-        <translation>Eingabetaste oder Alt+S</translation>
-    </message>
-    <message>
-        <source>Next phrase</source>
-        <translation>Nächster Satz</translation>
-    </message>
-    <message>
-        <source>Alt+N, or Enter once solved</source>
-        <translation>Alt+N oder, sobald gelöst, Eingabetaste</translation>
-    </message>
-    <message>
-        <source>Exit round</source>
-        <translation>Runde beenden</translation>
-    </message>
-    <message>
-        <source>Escape or Alt+E</source>
-        <translation>Esc oder Alt+B</translation>
-    </message>
-    <message>
-        <source>Use hint</source>
-        <translation>Tipp nutzen</translation>
-    </message>
-    <message>
-        <source>= or Alt+U</source>
-        <translation>= oder Alt+T</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Alt+O</source>
-        <translation>Alt+O</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>F1 or Alt+H</source>
-        <translation>F1 oder Alt+H</translation>
+        <translation>F1 oder Alt+%1</translation>
     </message>
 </context>
 <context>
