@@ -20,10 +20,14 @@ install(FILES
         ${VEXLET_PROGRAM_DIR}/vexlet.rv8
         ${VEXLET_PROGRAM_DIR}/vexlet@2x.rv8
         ${VEXLET_PROGRAM_DIR}/vexlet@3x.rv8
-        ${VEXLET_PROGRAM_DIR}/Vexlet.html
         ${VEXLET_PROGRAM_DIR}/vexlet.png
         ${VEXLET_PROGRAM_DIR}/cursor.png
     DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+# Every help page the build placed: English and each language's.
+get_property(VEXLET_HELP_PAGES GLOBAL PROPERTY VEXLET_HELP_PAGES)
+install(FILES ${VEXLET_HELP_PAGES} DESTINATION ${VEXLET_INSTALL_SHAREDIR} COMPONENT game)
+install(FILES ${VEXLET_QM_FILES}
+    DESTINATION ${VEXLET_INSTALL_SHAREDIR}/translations COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/wav/ding2.wav
     DESTINATION ${VEXLET_INSTALL_SHAREDIR}/wav COMPONENT game)
 install(FILES ${VEXLET_PROGRAM_DIR}/dat/phrases.dat

@@ -33,11 +33,15 @@ QString ShownWebAddress(const QString& address) {
     return shown;
 }
 
+// In English; shown translated. Each line fits one 397-pixel line in 16 px bold Arial.
 const std::array<QString, 4> TDlgAbout::HomeLines = {
-    QStringLiteral("New phrasebooks to download, free of charge"),
-    QStringLiteral("Home of Vexlet and our other word games"),
-    QStringLiteral("Tips from players who beat the Expert clock"),
-    QStringLiteral("Send us your own phrases for the next release"),
+    QString::fromUtf8(
+        QT_TRANSLATE_NOOP("TDlgAbout", "New phrasebooks to download, free of charge")),
+    QString::fromUtf8(QT_TRANSLATE_NOOP("TDlgAbout", "Home of Vexlet and our other word games")),
+    QString::fromUtf8(
+        QT_TRANSLATE_NOOP("TDlgAbout", "Tips from players who beat the Expert clock")),
+    QString::fromUtf8(
+        QT_TRANSLATE_NOOP("TDlgAbout", "Send us your own phrases for the next release")),
 };
 
 const std::array<QColor, 6> TDlgAbout::HomeColours = {
@@ -119,7 +123,7 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
     lblVersion->setText(QStringLiteral("3.7"));
     lblVersion->adjustSize();
     chkShowScreen->setChecked(services_.ShowSplash ? *services_.ShowSplash : true);
-    setWindowTitle(QStringLiteral("Vexlet: About"));
+    setWindowTitle(tr("Vexlet: About"));
     if (!services_.Random) {
         ownRandom_ = std::make_unique<SeededRandom>(SeededRandom::FromClock());
         services_.Random = ownRandom_.get();
@@ -140,7 +144,7 @@ void TDlgAbout::CreateControls() {
     ProgramIcon = Place(new QLabel(this), "ProgramIcon", 20, 20, 65, 57);
     ProgramIcon->setPixmap(QPixmap(services_.EmblemFile));
     ProgramIcon->setScaledContents(true);
-    ProgramIcon->setAccessibleName(QStringLiteral("Vexlet emblem"));
+    ProgramIcon->setAccessibleName(tr("Vexlet emblem"));
 
     QFont title(QStringLiteral("Times New Roman"));
     title.setPixelSize(48);
@@ -148,46 +152,50 @@ void TDlgAbout::CreateControls() {
     ProductName =
         Place(Label(QStringLiteral("Vexlet"), this, title), "ProductName", 156, 20, 152, 55);
     lblVersion = Place(Label(QStringLiteral("3.7"), this, ArialFont(11)), "lblVersion", 288, 67);
-    lblVersion->setAccessibleName(QStringLiteral("Version"));
+    lblVersion->setAccessibleName(tr("Version"));
 
-    Label2 = Place(Label(QStringLiteral("Visit Tovin Games on the web at"), this,
-                         ArialFont(16, true), Qt::AlignCenter),
-                   "Label2", 42, 99, 342, 19);
+    //: One line of 342 pixels in 16 px bold Arial.
+    Label2 = Place(
+        Label(tr("Visit Tovin Games on the web at"), this, ArialFont(16, true), Qt::AlignCenter),
+        "Label2", 42, 99, 342, 19);
     SetTextColour(Label2, Qt::red);
 
     Shape1 = Place(new RoundedShape(Qt::yellow, this), "Shape1", 20, 123, 76, 37);
     Shape2 = Place(new RoundedShape(Qt::yellow, this), "Shape2", 333, 123, 76, 37);
     Shape3 = Place(new RoundedShape(Qt::white, this), "Shape3", 98, 129, 233, 25);
-    Label3 = Place(Label(QStringLiteral("Come by for a visit!"), this, font(), Qt::AlignCenter),
-                   "Label3", 31, 126, 52, 30);
+    //: Two short lines in a small yellow panel (52 by 30 pixels).
+    Label3 = Place(Label(tr("Come by for a visit!"), this, font(), Qt::AlignCenter), "Label3", 31,
+                   126, 52, 30);
     Label3->setWordWrap(true);
-    Label8 = Place(Label(QStringLiteral("Lots to see and do!"), this, font(), Qt::AlignCenter),
-                   "Label8", 338, 126, 64, 30);
+    //: Two short lines in a small yellow panel (64 by 30 pixels).
+    Label8 = Place(Label(tr("Lots to see and do!"), this, font(), Qt::AlignCenter), "Label8", 338,
+                   126, 64, 30);
     Label8->setWordWrap(true);
 
     lblURL = Place(
         Label(ShownWebAddress(services_.WebAddress), this, ArialFont(16, true), Qt::AlignCenter),
         "lblURL", 101, 132, 224, 19);
     lblURL->setCursor(Qt::PointingHandCursor);
-    lblURL->setAccessibleName(QStringLiteral("Web address ") + lblURL->text());
+    //: Screen reader name of the web link; %1 is the address.
+    lblURL->setAccessibleName(tr("Web address %1").arg(lblURL->text()));
     lblURL->setFocusPolicy(Qt::TabFocus); // so the link can be followed from the keyboard too
 
     lblHomeOf = Place(Label(QString(), this, ArialFont(16, true), Qt::AlignCenter), "lblHomeOf", 16,
                       172, 397, 19);
-    lblCredit =
-        Place(Label(QStringLiteral("Made by Tovin Games"), this, ArialFont(11), Qt::AlignCenter),
-              "lblCredit", 156, 204);
-    lblNotice = Place(Label(QStringLiteral("Vexlet comes without warranty of any kind. "
-                                           "Have fun!"),
-                            this, ArialFont(11), Qt::AlignCenter),
+    lblCredit = Place(Label(tr("Made by Tovin Games"), this, ArialFont(11), Qt::AlignCenter),
+                      "lblCredit", 156, 204);
+    //: One line of 343 pixels in 11 px Arial.
+    lblNotice = Place(Label(tr("Vexlet comes without warranty of any kind. Have fun!"), this,
+                            ArialFont(11), Qt::AlignCenter),
                       "lblNotice", 42, 220, 343, 14);
 
-    cmdOK = Place(new QPushButton(QStringLiteral("OK"), this), "cmdOK", 340, 248, 75, 25);
+    cmdOK = Place(new QPushButton(tr("OK"), this), "cmdOK", 340, 248, 75, 25);
     cmdOK->setDefault(true);
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setAccessibleName(tr("OK"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    chkShowScreen = new QCheckBox(QStringLiteral("Show this window each time Vexlet starts"), this);
+    //: A check box of 229 pixels in 11 px Arial.
+    chkShowScreen = new QCheckBox(tr("Show this window each time Vexlet starts"), this);
     chkShowScreen->setFont(ArialFont(11));
     chkShowScreen->setAccessibleName(chkShowScreen->text());
     Place(chkShowScreen, "chkShowScreen", 4, 261, 229, 17);
@@ -224,8 +232,9 @@ void TDlgAbout::SetLinkHighlight(bool on) {
 
 void TDlgAbout::NextHomeLine() {
     const int i = (flashTag_ + 1) % int(HomeLines.size());
-    lblHomeOf->setText(HomeLines[size_t(i)]);
-    lblHomeOf->setAccessibleName(HomeLines[size_t(i)]);
+    const QString line = tr(HomeLines[size_t(i)].toUtf8().constData());
+    lblHomeOf->setText(line);
+    lblHomeOf->setAccessibleName(line);
     SetTextColour(lblHomeOf,
                   HomeColours[size_t(services_.Random->Random(int(HomeColours.size())))]);
     flashTag_ = i;
@@ -253,7 +262,8 @@ void TDlgAbout::lblURLClick() {
     if (!opened && services_.Dialogs)
         services_.Dialogs->Message(
             this, Prompts::Kind::Information,
-            QStringLiteral("No web browser is set up to open the address. Vexlet's page is at %1")
+            //: %1 is the web address.
+            tr("No web browser is set up to open the address. Vexlet's page is at %1")
                 .arg(address));
 }
 

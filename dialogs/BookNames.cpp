@@ -1,5 +1,7 @@
 #include "BookNames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 char16_t FoldAToZ(char16_t c) {
@@ -37,15 +39,18 @@ int FindClash(const QStringList& names, const QString& name) {
 }
 
 QString CreatePrompt() {
-    return QStringLiteral("Enter a name for the new phrasebook:");
+    return QCoreApplication::translate("TFormBooks", "Enter a name for the new phrasebook:");
 }
 
 QString ClashPrompt(const QString& name) {
-    return QStringLiteral("The name \"%1\" is already in use. Try a different one.").arg(name);
+    return QCoreApplication::translate("TFormBooks",
+                                       "The name \"%1\" is already in use. Try a different one.")
+        .arg(name);
 }
 
 QString RenamePrompt(const QString& oldName) {
-    return QStringLiteral("Enter a new name for \"%1\":").arg(oldName);
+    //: %1 is the phrasebook's present name.
+    return QCoreApplication::translate("TFormBooks", "Enter a new name for \"%1\":").arg(oldName);
 }
 
 int SelectionAfterRemoval(int removed, int newCount) {

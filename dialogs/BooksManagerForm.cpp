@@ -31,23 +31,23 @@ TFormBooks::TFormBooks(PhraseBookCatalogue& catalogue, const DialogServices& ser
         };
     }
     DialogLook::Apply(this);
-    setWindowTitle(QStringLiteral("Phrasebooks"));
+    setWindowTitle(tr("Phrasebooks"));
 
     fraName = new QGroupBox(this);
-    fraName->setAccessibleName(QStringLiteral("Phrasebooks"));
-    cmdAdd = new QPushButton(QStringLiteral("&Create..."), fraName);
-    cmdAdd->setAccessibleName(QStringLiteral("Create a phrasebook"));
+    fraName->setAccessibleName(tr("Phrasebooks"));
+    cmdAdd = new QPushButton(tr("&Create..."), fraName);
+    cmdAdd->setAccessibleName(tr("Create a phrasebook"));
     lstBooks = new QListWidget(fraName);
-    lstBooks->setAccessibleName(QStringLiteral("Phrasebooks"));
+    lstBooks->setAccessibleName(tr("Phrasebooks"));
     lstBooks->setSelectionMode(QAbstractItemView::SingleSelection);
     lstBooks->setUniformItemSizes(true);
     DialogLook::SetRowHeight(lstBooks, RowHeight);
-    cmdRename = new QPushButton(QStringLiteral("&Rename..."), fraName);
-    cmdRename->setAccessibleName(QStringLiteral("Rename the selected phrasebook"));
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), fraName);
-    cmdDelete->setAccessibleName(QStringLiteral("Delete the selected phrasebook"));
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setAccessibleName(QStringLiteral("Close"));
+    cmdRename = new QPushButton(tr("&Rename..."), fraName);
+    cmdRename->setAccessibleName(tr("Rename the selected phrasebook"));
+    cmdDelete = new QPushButton(tr("&Delete"), fraName);
+    cmdDelete->setAccessibleName(tr("Delete the selected phrasebook"));
+    cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose->setAccessibleName(tr("Close"));
     cmdClose->setDefault(true);
 
     setTabOrder(lstBooks, cmdRename);
@@ -94,7 +94,7 @@ QStringList TFormBooks::ListedNames() const {
 }
 
 void TFormBooks::cmdAddClick() {
-    const QString caption = QStringLiteral("Create Phrasebook");
+    const QString caption = tr("Create Phrasebook");
     QString prompt = BookNames::CreatePrompt();
     QString value;
     for (;;) {
@@ -125,8 +125,8 @@ void TFormBooks::cmdRenameClick() {
         return;
     const QString old = lstBooks->item(row)->text();
     QString answer = old;
-    if (!services_.Dialogs.LimitedInput(this, QStringLiteral("Rename Phrasebook"),
-                                        BookNames::RenamePrompt(old), answer, BookNames::MaxTyped))
+    if (!services_.Dialogs.LimitedInput(this, tr("Rename Phrasebook"), BookNames::RenamePrompt(old),
+                                        answer, BookNames::MaxTyped))
         answer = old;
     const QString renamed = BookNames::TrimBlanks(answer);
     if (renamed.isEmpty() || renamed == old)

@@ -19,7 +19,7 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
-    setWindowTitle(QStringLiteral("Delete Phrasebook?"));
+    setWindowTitle(tr("Delete Phrasebook?"));
     FixedDialogSize::Hold(this, QSize(356, 163));
 
     Bevel1 = new QFrame(this);
@@ -27,7 +27,7 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(16, 16, 325, 97);
 
-    Label1 = new QLabel(QStringLiteral("Do you really want to delete this phrasebook?"), this);
+    Label1 = new QLabel(tr("Do you really want to delete this phrasebook?"), this);
     Label1->move(32, 28);
     Label1->adjustSize();
 
@@ -40,24 +40,23 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
     lblBook->adjustSize();
     // Sized to the name, then centred across the dialog at its own height.
     lblBook->move((width() - lblBook->width()) / 2, 56);
-    lblBook->setAccessibleName(QStringLiteral("Phrasebook to delete"));
+    lblBook->setAccessibleName(tr("Phrasebook to delete"));
 
     chkDelFile =
-        new QCheckBox(QStringLiteral("Also delete phrase file \"%1\"").arg(fileName), this);
+        //: %1 is the phrasebook's file name.
+        new QCheckBox(tr("Also delete phrase file \"%1\"").arg(fileName), this);
     chkDelFile->setGeometry(32, 84, 297, 17);
     chkDelFile->setAccessibleName(chkDelFile->text());
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton),
-                              QStringLiteral("&Yes"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), tr("&Yes"), this);
     BitBtn1->setGeometry(16, 124, 89, 29);
     BitBtn1->setDefault(true);
-    BitBtn1->setAccessibleName(QStringLiteral("Yes, delete the phrasebook"));
+    BitBtn1->setAccessibleName(tr("Yes, delete the phrasebook"));
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
 
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton),
-                              QStringLiteral("&No"), this);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogNoButton), tr("&No"), this);
     BitBtn2->setGeometry(252, 124, 89, 29);
-    BitBtn2->setAccessibleName(QStringLiteral("No, keep the phrasebook"));
+    BitBtn2->setAccessibleName(tr("No, keep the phrasebook"));
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     Label1->setAccessibleName(Label1->text());

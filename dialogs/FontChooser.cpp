@@ -64,48 +64,49 @@ QLabel* BuddyLabel(const QString& text, QWidget* buddy) {
 
 TDlgFont::TDlgFont(const FontChoice& start, QWidget* parent)
     : QDialog(parent), startSize_(ChooserFontSize(QString::number(start.Size), 14)) {
-    setWindowTitle(QStringLiteral("Font"));
+    setWindowTitle(tr("Font"));
     if (parent)
         setWindowIcon(parent->windowIcon());
 
     txtName = new QLineEdit;
-    txtName->setAccessibleName(QStringLiteral("Font name"));
+    txtName->setAccessibleName(tr("Font name"));
     lstNames = new QListWidget;
-    lstNames->setAccessibleName(QStringLiteral("Fonts"));
+    lstNames->setAccessibleName(tr("Fonts"));
     lstNames->addItems(ChoosableFamilies());
 
     txtSize = new QLineEdit;
-    txtSize->setAccessibleName(QStringLiteral("Font size"));
+    txtSize->setAccessibleName(tr("Font size"));
     // Digits only; the limits are applied to whatever number is typed.
     txtSize->setValidator(new QIntValidator(0, 999, txtSize));
     lstSizes = new QListWidget;
-    lstSizes->setAccessibleName(QStringLiteral("Sizes"));
+    lstSizes->setAccessibleName(tr("Sizes"));
     for (int size = FontLimits::MinSize; size <= FontLimits::MaxSize; ++size)
         lstSizes->addItem(QString::number(size));
 
-    chkBold = new QCheckBox(QStringLiteral("&Bold"));
-    chkBold->setAccessibleName(QStringLiteral("Bold"));
+    chkBold = new QCheckBox(tr("&Bold"));
+    chkBold->setAccessibleName(tr("Bold"));
     chkBold->setChecked(start.Bold);
 
-    lblSample = new QLabel(QStringLiteral("AaBbYyZz"));
+    //: Letters shown in the chosen font.
+    lblSample = new QLabel(tr("AaBbYyZz"));
     lblSample->setAlignment(Qt::AlignCenter);
     lblSample->setMinimumSize(220, 60);
-    lblSample->setAccessibleName(QStringLiteral("Sample"));
-    auto* sampleBox = new QGroupBox(QStringLiteral("Sample"));
+    lblSample->setAccessibleName(tr("Sample"));
+    auto* sampleBox = new QGroupBox(tr("Sample"));
     auto* sampleLayout = new QVBoxLayout(sampleBox);
     sampleLayout->addWidget(lblSample);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     cmdOK = buttons->button(QDialogButtonBox::Ok);
     cmdCancel = buttons->button(QDialogButtonBox::Cancel);
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
-    cmdCancel->setAccessibleName(QStringLiteral("Cancel"));
+    cmdOK->setAccessibleName(tr("OK"));
+    cmdCancel->setAccessibleName(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Font:"), txtName), 0, 0);
-    grid->addWidget(BuddyLabel(QStringLiteral("&Size:"), txtSize), 0, 1);
+    grid->addWidget(BuddyLabel(tr("&Font:"), txtName), 0, 0);
+    grid->addWidget(BuddyLabel(tr("&Size:"), txtSize), 0, 1);
     grid->addWidget(txtName, 1, 0);
     grid->addWidget(txtSize, 1, 1);
     grid->addWidget(lstNames, 2, 0);
@@ -183,7 +184,7 @@ void TDlgFont::ShowSample() {
     if (cmdOK)
         cmdOK->setEnabled(!choice.Name.isEmpty());
     if (choice.Name.isEmpty()) {
-        lblSample->setText(QStringLiteral("No such font: choose one from the list."));
+        lblSample->setText(tr("No such font: choose one from the list."));
         lblSample->setFont(font());
         return;
     }
@@ -191,7 +192,7 @@ void TDlgFont::ShowSample() {
     sample.setPointSize(choice.Size);
     sample.setBold(choice.Bold);
     lblSample->setFont(sample);
-    lblSample->setText(QStringLiteral("AaBbYyZz"));
+    lblSample->setText(tr("AaBbYyZz"));
 }
 
 bool ChooseFont(QWidget* parent, FontChoice& choice) {

@@ -1,5 +1,6 @@
 #include "FontPreview.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,9 +23,11 @@ PreviewGrid LayPreviewGrid(const QSize& box, const QSize& letterW) {
 }
 
 QString PreviewCharacter(int k) {
-    if (k < 1 || k > PreviewSample.size())
+    const QString sample =
+        QCoreApplication::translate("TFontPreviewBox", PreviewSample.toUtf8().constData());
+    if (k < 1 || k > sample.size())
         return {};
-    return PreviewSample.mid(k - 1, 1);
+    return sample.mid(k - 1, 1);
 }
 
 void PaintFontPreview(QPainter& painter, const QSize& box, const QFont& font) {

@@ -9,8 +9,10 @@
 
 class QPainter;
 
-// The sample every preview row spells, from its leading blank.
-inline const QString PreviewSample = QStringLiteral(" The quick brown fox jumps over the lazy dog");
+// The sample every preview row spells, from its leading blank; in English, shown translated
+// (context "TFontPreviewBox").
+inline const QString PreviewSample = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("TFontPreviewBox", " The quick brown fox jumps over the lazy dog"));
 
 // Where the preview's cells stand: rows of equal cells, the first row partly above the top edge,
 // the first full row white and the rest aqua, each row starting at Left.

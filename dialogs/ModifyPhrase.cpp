@@ -18,25 +18,24 @@ TDlgEdPhrase::TDlgEdPhrase(const QString& phrase, THTMLHelp* help, QWidget* pare
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint) {
     DialogLook::Apply(this);
-    setWindowTitle(QStringLiteral("Modify Phrase"));
+    setWindowTitle(tr("Modify Phrase"));
     FixedDialogSize::Hold(this, QSize(425, 91));
 
-    cmdOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
-                            this);
+    cmdOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), this);
     cmdOK->setGeometry(12, 48, 89, 33);
     cmdOK->setDefault(true);
-    cmdOK->setAccessibleName(QStringLiteral("OK, keep the changed phrase"));
+    cmdOK->setAccessibleName(tr("OK, keep the changed phrase"));
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
-    cmdCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
-                                QStringLiteral("Cancel"), this);
+    cmdCancel =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), this);
     cmdCancel->setGeometry(320, 48, 89, 33);
-    cmdCancel->setAccessibleName(QStringLiteral("Cancel, keep the phrase as it was"));
+    cmdCancel->setAccessibleName(tr("Cancel, keep the phrase as it was"));
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     txtPhrase = new QLineEdit(this);
     txtPhrase->setGeometry(12, 12, 397, 23);
-    txtPhrase->setAccessibleName(QStringLiteral("Phrase"));
+    txtPhrase->setAccessibleName(tr("Phrase"));
     connect(txtPhrase, &QLineEdit::textChanged, this, &TDlgEdPhrase::txtPhraseChange);
 
     setTabOrder(cmdOK, cmdCancel);

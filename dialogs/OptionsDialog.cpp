@@ -51,7 +51,7 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
                          QWidget* parent)
     : QDialog(parent), ManageBooks(::ShowBooksManager), EditBook(::EditPhrases),
       services_(services) {
-    setWindowTitle(QStringLiteral("Vexlet Options"));
+    setWindowTitle(tr("Vexlet Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -86,75 +86,79 @@ TDlgOptions::TDlgOptions(bool inRound, const OptionsValues& values, const Option
 }
 
 void TDlgOptions::CreateControls() {
-    gbxLevel = Place(new TOptionsFrame(QStringLiteral(" Difficulty level "), this), "gbxLevel", 16,
-                     12, 361, 69);
+    //: A frame's caption; the blanks around it are part of the look.
+    gbxLevel =
+        Place(new TOptionsFrame(tr(" Difficulty level "), this), "gbxLevel", 16, 12, 361, 69);
     const char* levelNames[] = {"rbLevel0", "rbLevel1", "rbLevel2", "rbLevel3"};
-    const QString levelCaptions[] = {QStringLiteral("&Easy"), QStringLiteral("&Medium"),
-                                     QStringLiteral("&Difficult"), QStringLiteral("E&xpert")};
+    //: Radio buttons of 73 pixels; & marks the access key, unique in this dialog.
+    const QString levelCaptions[] = {tr("&Easy"), tr("&Medium"), tr("&Difficult"), tr("E&xpert")};
     const int levelX[] = {20, 96, 188, 272};
     for (int tag = 0; tag < 4; ++tag) {
         auto* button = Place(new QRadioButton(levelCaptions[tag], gbxLevel), levelNames[tag],
                              levelX[tag], 32, 73, 17);
-        button->setAccessibleName(QStringLiteral("Level ") + Plain(levelCaptions[tag]));
+        //: Screen reader name of a level's radio button; %1 is its caption ("Easy").
+        button->setAccessibleName(tr("Level %1").arg(Plain(levelCaptions[tag])));
         connect(button, &QRadioButton::clicked, this, [this, tag] { rbLevelClick(tag); });
         rbLevel[size_t(tag)] = button;
     }
 
-    gbxTime =
-        Place(new TOptionsFrame(QStringLiteral(" Time limit "), this), "gbxTime", 16, 84, 361, 81);
+    gbxTime = Place(new TOptionsFrame(tr(" Time limit "), this), "gbxTime", 16, 84, 361, 81);
     const char* timeNames[] = {"rbTime0", "rbTime1", "rbTime2", "rbTime3", "rbTime4"};
-    const QString timeCaptions[] = {QStringLiteral("&No limit"), QStringLiteral("&2 minutes"),
-                                    QStringLiteral("&4 minutes"), QStringLiteral("&6 minutes"),
-                                    QStringLiteral("&8 minutes")};
+    //: Radio buttons of 73 pixels; & marks the access key, unique in this dialog.
+    const QString timeCaptions[] = {tr("&No limit"), tr("&2 minutes"), tr("&4 minutes"),
+                                    tr("&6 minutes"), tr("&8 minutes")};
     const QPoint timeAt[] = {{20, 24}, {20, 48}, {104, 48}, {188, 48}, {272, 48}};
     for (int tag = 0; tag < 5; ++tag) {
         auto* button = Place(new QRadioButton(timeCaptions[tag], gbxTime), timeNames[tag],
                              timeAt[tag].x(), timeAt[tag].y(), 73, 17);
-        button->setAccessibleName(QStringLiteral("Time limit ") + Plain(timeCaptions[tag]));
+        //: Screen reader name of a time limit's radio button; %1 is its caption ("2 minutes").
+        button->setAccessibleName(tr("Time limit %1").arg(Plain(timeCaptions[tag])));
         connect(button, &QRadioButton::clicked, this, [this, tag] { rbTimeClick(tag); });
         rbTime[size_t(tag)] = button;
     }
 
-    gbxFont = Place(new TOptionsFrame(QStringLiteral(" Font "), this), "gbxFont", 16, 168, 361, 85);
-    cmdFont = Place(Button(QStringLiteral("Select &Font..."), gbxFont), "cmdFont", 12, 24, 121, 25);
+    gbxFont = Place(new TOptionsFrame(tr(" Font "), this), "gbxFont", 16, 168, 361, 85);
+    //: A button of 121 pixels.
+    cmdFont = Place(Button(tr("Select &Font..."), gbxFont), "cmdFont", 12, 24, 121, 25);
     connect(cmdFont, &QPushButton::clicked, this, &TDlgOptions::cmdFontClick);
     pbxMain = Place(new TFontPreviewBox(gbxFont), "pbxMain", 148, 12, 201, 44);
-    pbxMain->setAccessibleName(QStringLiteral("Font preview"));
-    lblCurrentFont = Place(new QLabel(QStringLiteral("Current font:"), gbxFont), "lblCurrentFont",
-                           12, 60, 337, 15);
+    pbxMain->setAccessibleName(tr("Font preview"));
+    lblCurrentFont =
+        Place(new QLabel(tr("Current font:"), gbxFont), "lblCurrentFont", 12, 60, 337, 15);
     lblCurrentFont->setAlignment(Qt::AlignCenter);
     lblCurrentFont->setAutoFillBackground(true);
     QPalette white = lblCurrentFont->palette();
     white.setColor(QPalette::Window, Qt::white);
     lblCurrentFont->setPalette(white);
 
-    gbxPhrasebook = Place(new TOptionsFrame(QStringLiteral(" Phrases "), this), "gbxPhrasebook", 16,
-                          256, 361, 109);
+    gbxPhrasebook =
+        Place(new TOptionsFrame(tr(" Phrases "), this), "gbxPhrasebook", 16, 256, 361, 109);
     lstBooks = new QComboBox(gbxPhrasebook);
     lstBooks->setEditable(false);
-    lstBooks->setAccessibleName(QStringLiteral("Use this phrasebook"));
+    lstBooks->setAccessibleName(tr("Use this phrasebook"));
     Place(lstBooks, "lstBooks", 16, 42, 193, 23);
     connect(lstBooks, &QComboBox::activated, this, &TDlgOptions::lstBooksChange);
-    lblSelectBook = Place(new QLabel(QStringLiteral("&Use this phrasebook:"), gbxPhrasebook),
-                          "lblSelectBook", 16, 24);
+    lblSelectBook =
+        Place(new QLabel(tr("&Use this phrasebook:"), gbxPhrasebook), "lblSelectBook", 16, 24);
     lblSelectBook->setBuddy(lstBooks);
-    cmdEditBook = Place(Button(QStringLiteral("Edit &Phrases..."), gbxPhrasebook), "cmdEditBook",
-                        224, 40, 121, 25);
+    //: A button of 121 pixels.
+    cmdEditBook =
+        Place(Button(tr("Edit &Phrases..."), gbxPhrasebook), "cmdEditBook", 224, 40, 121, 25);
     connect(cmdEditBook, &QPushButton::clicked, this, &TDlgOptions::cmdEditBookClick);
-    cmdBookOps = Place(Button(QStringLiteral("Phrasebook &Operations..."), gbxPhrasebook),
-                       "cmdBookOps", 16, 72, 157, 25);
+    //: A button of 157 pixels.
+    cmdBookOps = Place(Button(tr("Phrasebook &Operations..."), gbxPhrasebook), "cmdBookOps", 16, 72,
+                       157, 25);
     connect(cmdBookOps, &QPushButton::clicked, this, &TDlgOptions::cmdBookOpsClick);
-    Label1 = Place(new QLabel(QStringLiteral("(Create, Rename, Delete)"), gbxPhrasebook), "Label1",
-                   180, 82);
+    Label1 = Place(new QLabel(tr("(Create, Rename, Delete)"), gbxPhrasebook), "Label1", 180, 82);
 
     lblOptInfo =
-        Place(new QLabel(QStringLiteral("NB: Most options can only be set when a game is not in "
-                                        "progress."),
+        //: Two lines of 178 pixels.
+        Place(new QLabel(tr("NB: Most options can only be set when a game is not in progress."),
                          this),
               "lblOptInfo", 16, 374, 178, 30);
     lblOptInfo->setWordWrap(true);
     lblOptInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    cmdClose = Place(Button(QStringLiteral("Close"), this), "cmdClose", 256, 376, 121, 25);
+    cmdClose = Place(Button(tr("Close"), this), "cmdClose", 256, 376, 121, 25);
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &TDlgOptions::cmdCloseClick);
 

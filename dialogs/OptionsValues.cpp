@@ -1,5 +1,7 @@
 #include "OptionsValues.h"
 
+#include <QCoreApplication>
+
 int ApplyOptionsEdits(OptionsValues& settings, const OptionsValues& edited, bool booksChanged) {
     int flags = 0;
     if (edited.Level != settings.Level) {
@@ -23,6 +25,8 @@ int ApplyOptionsEdits(OptionsValues& settings, const OptionsValues& edited, bool
 }
 
 QString CurrentFontText(const QString& name, bool bold, int size) {
-    return QStringLiteral("Current font: %1 %2%3")
-        .arg(name, bold ? QStringLiteral("Bold ") : QString(), QString::number(size));
+    //: %1 is the font's name, %2 its size in points.
+    return (bold ? QCoreApplication::translate("TDlgOptions", "Current font: %1 Bold %2")
+                 : QCoreApplication::translate("TDlgOptions", "Current font: %1 %2"))
+        .arg(name, QString::number(size));
 }

@@ -73,18 +73,18 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
         };
     }
     DialogLook::Apply(this);
-    setWindowTitle(QStringLiteral("Phrases"));
+    setWindowTitle(tr("Phrases"));
 
     Frame = new QGroupBox(this);
-    Frame->setAccessibleName(QStringLiteral("Phrases of the book"));
-    cmdAdd = MakeButton(QStringLiteral("&Add"), QStringLiteral("Add the typed phrase"), Frame);
+    Frame->setAccessibleName(tr("Phrases of the book"));
+    cmdAdd = MakeButton(tr("&Add"), tr("Add the typed phrase"), Frame);
     txtPhrase = new QLineEdit(Frame);
-    txtPhrase->setAccessibleName(QStringLiteral("New phrase"));
+    txtPhrase->setAccessibleName(tr("New phrase"));
     txtPhrase->setMaxLength(PhraseEditorRules::LongestModifiable);
 
     model_ = new PhraseListModel(this);
     lbxPhrases = new PhraseListView(Frame);
-    lbxPhrases->setAccessibleName(QStringLiteral("Phrases"));
+    lbxPhrases->setAccessibleName(tr("Phrases"));
     lbxPhrases->setModel(model_);
     lbxPhrases->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lbxPhrases->setUniformItemSizes(true);
@@ -93,13 +93,10 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     lbxPhrases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbxPhrases->setTextElideMode(Qt::ElideRight);
 
-    cmdModify = MakeButton(QStringLiteral("&Modify..."),
-                           QStringLiteral("Modify the selected phrase"), Frame);
-    cmdDelete =
-        MakeButton(QStringLiteral("&Delete"), QStringLiteral("Delete the selected phrases"), Frame);
-    cmdOkay = MakeButton(QStringLiteral("&Save changes"), QStringLiteral("Save changes"), this);
-    cmdCancel =
-        MakeButton(QStringLiteral("&Cancel changes"), QStringLiteral("Cancel changes"), this);
+    cmdModify = MakeButton(tr("&Modify..."), tr("Modify the selected phrase"), Frame);
+    cmdDelete = MakeButton(tr("&Delete"), tr("Delete the selected phrases"), Frame);
+    cmdOkay = MakeButton(tr("&Save changes"), tr("Save changes"), this);
+    cmdCancel = MakeButton(tr("&Cancel changes"), tr("Cancel changes"), this);
 
     setTabOrder(cmdAdd, txtPhrase);
     setTabOrder(txtPhrase, lbxPhrases);

@@ -1,13 +1,17 @@
 #include "PhraseEditorRules.h"
 
 #include "BookNames.h"
+#include "platform/TranslatedCount.h"
+
+#include <QCoreApplication>
 
 namespace PhraseEditorRules {
 
 QString DeleteQuestion(int count) {
-    const QString what =
-        count == 1 ? QStringLiteral("1 phrase") : QStringLiteral("%1 phrases").arg(count);
-    return QStringLiteral("You are about to delete %1. Proceed?").arg(what);
+    return TranslatedCount(
+        "TFormPhrases",
+        QT_TRANSLATE_N_NOOP("TFormPhrases", "You are about to delete %n phrases. Proceed?"),
+        "You are about to delete 1 phrase. Proceed?", count);
 }
 
 int RowAfterDelete(int highest, int count, int newCount) {
@@ -22,8 +26,10 @@ bool IsRowVisible(int row, int topRow, int listHeight, int rowHeight) {
 }
 
 QString TooLongToModify(qsizetype length) {
-    return QStringLiteral("This phrase has %1 characters, more than the %2 that can be modified "
-                          "here. It is kept as it is; you can still delete it.")
+    //: %1 is the phrase's length, %2 the longest phrase the Modify box takes.
+    return QCoreApplication::translate(
+               "TFormPhrases", "This phrase has %1 characters, more than the %2 that can be "
+                               "modified here. It is kept as it is; you can still delete it.")
         .arg(length)
         .arg(LongestModifiable);
 }

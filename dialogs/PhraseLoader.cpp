@@ -4,6 +4,8 @@
 #include "PhraseFileError.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 PhraseLoader::PhraseLoader(QString datFolder, Prompts& prompts)
@@ -21,7 +23,9 @@ bool PhraseLoader::LoadPhrases(const QString& fileName, QStringList& phraseList,
         phraseList = PhraseFile::PhrasesFromLines(PhraseFile::ReadLines(path));
     } catch (const PhraseFileError&) {
         prompts_.Message(parent, Prompts::Kind::Warning,
-                         QStringLiteral("Unable to open file \"%1\": no phrases loaded").arg(path));
+                         QCoreApplication::translate(
+                             "PhraseLoader", "Unable to open file \"%1\": no phrases loaded")
+                             .arg(path));
     }
     return !phraseList.isEmpty();
 }

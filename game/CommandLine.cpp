@@ -3,6 +3,7 @@
 #include "CommandLineDataDir.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +14,16 @@ namespace {
 
 const QString DeveloperWord = QStringLiteral("moxtrubel");
 
-const QString UsageLine = QStringLiteral("Usage: vexlet [--data-dir FOLDER]");
+QString UsageLine() {
+    //: The program name and the option stay as they are; FOLDER may be translated.
+    return QCoreApplication::translate("CommandLine", "Usage: vexlet [--data-dir FOLDER]");
+}
 
 QString HelpText() {
-    return QStringLiteral(
+    //: The output of "vexlet --help". Keep the options, the program name and
+    //: $XDG_DATA_HOME/Tovin Games/Vexlet as they are, and the descriptions in one column.
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: vexlet [OPTION]...\n"
         "Vexlet, a word puzzle: rebuild scrambled sayings letter by letter.\n"
         "\n"
@@ -38,8 +45,10 @@ CommandLine Refusal(const QString& text, int status) {
 }
 
 CommandLine UsageError(const QString& problem) {
-    return Refusal(QStringLiteral("vexlet: %1\n%2\nTry 'vexlet --help' for more information.\n")
-                       .arg(problem, UsageLine),
+    //: %1 is what is wrong with the command line, %2 the usage line.
+    return Refusal(QCoreApplication::translate(
+                       "CommandLine", "vexlet: %1\n%2\nTry 'vexlet --help' for more information.\n")
+                       .arg(problem, UsageLine()),
                    UsageErrorStatus);
 }
 
@@ -85,10 +94,13 @@ QString EnsureDataDir(const QString& folder) {
     const QFileInfo info(folder);
     if (info.exists()) {
         if (!info.isDir())
-            return QStringLiteral("vexlet: the data folder \"%1\" is a file, not a folder.\n")
+            return QCoreApplication::translate(
+                       "CommandLine", "vexlet: the data folder \"%1\" is a file, not a folder.\n")
                 .arg(folder);
         if (!Writable(folder))
-            return QStringLiteral("vexlet: cannot write to the data folder \"%1\".\n").arg(folder);
+            return QCoreApplication::translate("CommandLine",
+                                               "vexlet: cannot write to the data folder \"%1\".\n")
+                .arg(folder);
         return {};
     }
     // Note the folders that are missing now, so a failed attempt leaves nothing behind.
@@ -100,7 +112,9 @@ QString EnsureDataDir(const QString& folder) {
         return {};
     for (auto made = missing.crbegin(); made != missing.crend(); ++made)
         QDir().rmdir(*made);
-    return QStringLiteral("vexlet: cannot create the data folder \"%1\".\n").arg(folder);
+    return QCoreApplication::translate("CommandLine",
+                                       "vexlet: cannot create the data folder \"%1\".\n")
+        .arg(folder);
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& currentFolder,
@@ -131,7 +145,9 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
     for (qsizetype i = 0; i < words.size(); ++i) {
         const bool developer = i == 0 && words[i] == DeveloperWord && arguments.first() == words[i];
         if (!developer)
-            return UsageError(QStringLiteral("unexpected argument '%1'").arg(words[i]));
+            //: %1 is the word the player gave.
+            return UsageError(QCoreApplication::translate("CommandLine", "unexpected argument '%1'")
+                                  .arg(words[i]));
     }
 
     if (parser.isSet(help)) {
@@ -142,10 +158,12 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& curren
     }
     if (parser.isSet(version)) {
         if (arguments.size() != 1)
-            return UsageError(QStringLiteral("--version takes no other arguments"));
+            return UsageError(
+                QCoreApplication::translate("CommandLine", "--version takes no other arguments"));
         CommandLine result;
         result.What = CommandLine::Action::ShowText;
-        result.Text = QStringLiteral("Vexlet %1\n").arg(versionText);
+        //: The output of "vexlet --version"; %1 is the version.
+        result.Text = QCoreApplication::translate("CommandLine", "Vexlet %1\n").arg(versionText);
         return result;
     }
 

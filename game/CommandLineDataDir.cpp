@@ -2,6 +2,7 @@
 
 #include "platform/SingleInstanceLock.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -74,26 +75,30 @@ HeldFolder HoldFolder(const QByteArray& raw) {
     struct stat info {};
     if (::stat(path.constData(), &info) == 0) {
         if (!S_ISDIR(info.st_mode)) {
-            result.Problem = QStringLiteral("vexlet: the data folder \"%1\" is a file, not a "
-                                            "folder.\n")
-                                 .arg(result.Shown);
+            result.Problem =
+                QCoreApplication::translate(
+                    "CommandLine", "vexlet: the data folder \"%1\" is a file, not a folder.\n")
+                    .arg(result.Shown);
             return result;
         }
     } else if (!MakeFolders(path)) {
-        result.Problem =
-            QStringLiteral("vexlet: cannot create the data folder \"%1\".\n").arg(result.Shown);
+        result.Problem = QCoreApplication::translate(
+                             "CommandLine", "vexlet: cannot create the data folder \"%1\".\n")
+                             .arg(result.Shown);
         return result;
     }
     if (::access(path.constData(), W_OK | X_OK) != 0) {
-        result.Problem =
-            QStringLiteral("vexlet: cannot write to the data folder \"%1\".\n").arg(result.Shown);
+        result.Problem = QCoreApplication::translate(
+                             "CommandLine", "vexlet: cannot write to the data folder \"%1\".\n")
+                             .arg(result.Shown);
         return result;
     }
     auto handle =
         std::make_shared<UniqueFd>(::open(path.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!handle->IsOpen()) {
-        result.Problem =
-            QStringLiteral("vexlet: cannot open the data folder \"%1\".\n").arg(result.Shown);
+        result.Problem = QCoreApplication::translate(
+                             "CommandLine", "vexlet: cannot open the data folder \"%1\".\n")
+                             .arg(result.Shown);
         return result;
     }
     result.Path = QStringLiteral("/proc/self/fd/%1").arg(handle->Get());

@@ -26,48 +26,55 @@ int TFormVexlet::SceneItemCount() const {
 
 AccessibleSceneSource::Item TFormVexlet::SceneItem(int index) const {
     Item item;
-    auto clockItem = [&](const char* label, const TLEDClock* clock, const QPoint& labelPos) {
+    // label: a translated text whose %1 is the clock's value.
+    auto clockItem = [&](const QString& label, const TLEDClock* clock, const QPoint& labelPos) {
         if (!clock)
             return;
-        item.Name = QString::fromLatin1(label) + QLatin1Char(' ') + clock->ValueText();
+        item.Name = label.arg(clock->ValueText());
         item.Rect =
             QRect(labelPos, QPoint(clock->X + clock->Width - 1, clock->Y + clock->Height - 1));
         item.Visible = clock->Visible;
     };
     switch (index) {
     case TitleItem:
-        item.Name = QStringLiteral("About Vexlet");
+        //: Screen reader name of the game's title picture, which opens the About screen.
+        item.Name = tr("About Vexlet");
         item.Rect = ImageRect(TitleImage, layout_.TitlePos);
         item.Activatable = true;
         break;
     case PlayerItem: {
         const QString& initials = records_.PlayerInitials();
-        item.Name = initials.isEmpty() ? QStringLiteral("Player, no initials")
-                                       : QStringLiteral("Player ") + initials;
+        //: Screen reader name of the player plaque; %1 is the player's initials.
+        item.Name = initials.isEmpty() ? tr("Player, no initials") : tr("Player %1").arg(initials);
         item.Rect = ImageRect(PlayerPlaque, layout_.PlayerPlaquePos);
         item.Activatable = true;
         break;
     }
     case RecordItem: {
         const bool shown = RecordTable::HasRecord(puzzle_.Level(), timeLimit_);
-        item.Name = QStringLiteral("Record holder ") +
-                    (shown ? records_.Holder(puzzle_.Level(), timeLimit_) : QStringLiteral("none"));
+        //: Screen reader name of the record plaque; %1 is the holder's initials.
+        item.Name = shown ? tr("Record holder %1").arg(records_.Holder(puzzle_.Level(), timeLimit_))
+                          : tr("Record holder none");
         item.Rect = ImageRect(RecordPlaque, layout_.RecordPlaquePos);
         item.Visible = TimeClock && TimeClock->Visible;
         item.Activatable = timeLimit_ > 0;
         break;
     }
     case TimeItem:
-        clockItem("Time", TimeClock.get(), layout_.TimeLabelPos);
+        //: Screen reader name of the time clock; %1 is the time it shows.
+        clockItem(tr("Time %1"), TimeClock.get(), layout_.TimeLabelPos);
         break;
     case HintsItem:
-        clockItem("Hints", HintsClock.get(), layout_.HintsLabelPos);
+        //: Screen reader name of the hints clock; %1 is the number it shows.
+        clockItem(tr("Hints %1"), HintsClock.get(), layout_.HintsLabelPos);
         break;
     case ScoreItem:
-        clockItem("Score", ScoreClock.get(), layout_.ScoreLabelPos);
+        //: Screen reader name of the score clock; %1 is the number it shows.
+        clockItem(tr("Score %1"), ScoreClock.get(), layout_.ScoreLabelPos);
         break;
     case BestItem:
-        clockItem("Best", BestClock.get(), layout_.BestLabelPos);
+        //: Screen reader name of the record score clock; %1 is the number it shows.
+        clockItem(tr("Best %1"), BestClock.get(), layout_.BestLabelPos);
         break;
     default:
         break;

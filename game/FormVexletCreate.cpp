@@ -8,6 +8,7 @@
 #include "CrispPictureLabel.h"
 #include "CursorPicture.h"
 #include "GameSettings.h"
+#include "HelpPageChoice.h"
 #include "KelButton.h"
 #include "KelHTMLHelp.h"
 #include "PhraseBookCatalogue.h"
@@ -28,10 +29,13 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <tuple>
+
 const QString TFormVexlet::VersionText =
     QStringLiteral("%1 (%2)").arg(QStringLiteral("3.7.5.0"), QStringLiteral("20110705"));
-const QString TFormVexlet::StartupErrorPrefix =
-    QStringLiteral("Vexlet encountered a problem on start-up: ");
+// Shown before the reason (which stays as the image engine words it).
+const QString TFormVexlet::StartupErrorPrefix = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("TFormVexlet", "Vexlet encountered a problem on start-up: "));
 
 TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     : QWidget(parent), services_(std::move(services)), puzzle_(services_.Random),
@@ -60,7 +64,8 @@ TFormVexlet::TFormVexlet(GameServices services, QWidget* parent)
     } catch (const std::exception& error) {
         startupFailed_ = true;
         services_.Dialogs.Message(nullptr, Prompts::Kind::Error,
-                                  StartupErrorPrefix + QString::fromStdString(error.what()));
+                                  tr(StartupErrorPrefix.toUtf8().constData()) +
+                                      QString::fromStdString(error.what()));
     }
     DescribeControls();
 }
@@ -123,23 +128,25 @@ void TFormVexlet::DescribeControls() {
     // waits on the session bus. Done last, the bus is ready by then (the start-up thread connects
     // it) and the board's font is measured without the bridge's calls competing with it.
     Frame->setEnabled(false);
-    // The words on the button faces, and their keys.
-    const std::array<std::pair<TKelButton*, const char*>, 6> spoken = {{
-        {cmdStartRound, "Start round|Enter or Alt+S"},
-        {cmdSkipPhrase, "Next phrase|Alt+N, or Enter once solved"},
-        {cmdExitRound, "Exit round|Escape or Alt+E"},
-        {cmdUseHint, "Use hint|= or Alt+U"},
-        {cmdOptions, "Options|Alt+O"},
-        {cmdHelp, "Help|F1 or Alt+H"},
+    // The words on the button faces, and their keys (the same shortcuts in every language).
+    const std::array<std::tuple<TKelButton*, QString, QString>, 6> spoken = {{
+        {cmdStartRound, tr("Start round"),
+         //: The keys of a main window button, told to screen readers. Key names may be
+         //: translated; the Alt letters stay, they are the same in every language.
+         tr("Enter or Alt+S")},
+        {cmdSkipPhrase, tr("Next phrase"), tr("Alt+N, or Enter once solved")},
+        {cmdExitRound, tr("Exit round"), tr("Escape or Alt+E")},
+        {cmdUseHint, tr("Use hint"), tr("= or Alt+U")},
+        {cmdOptions, tr("Options"), tr("Alt+O")},
+        {cmdHelp, tr("Help"), tr("F1 or Alt+H")},
     }};
-    for (const auto& [button, words] : spoken) {
-        const QStringList parts = QString::fromLatin1(words).split(QLatin1Char('|'));
-        button->setAccessibleName(parts.at(0));
-        button->setAccessibleDescription(parts.at(1));
+    for (const auto& [button, name, keys] : spoken) {
+        button->setAccessibleName(name);
+        button->setAccessibleDescription(keys);
     }
 
     lblVersion->setText(VersionText); // sized when first shown: measuring it loads its font
-    lblVersion->setAccessibleDescription(QStringLiteral("Version"));
+    lblVersion->setAccessibleDescription(tr("Version"));
 }
 
 TKelButton* TFormVexlet::MakeButton(const char* objectName, const char* imageName, bool enabled,
@@ -199,8 +206,8 @@ void TFormVexlet::FormCreate() {
 
     BookCatalogue->SetCurrentBook(0);
     phraseLoader_->LoadPhrases(BookCatalogue->Entry(0).File(), puzzle_.PhraseList(), this);
-    setWindowTitle(QStringLiteral("Vexlet: ") + BookCatalogue->Entry(0).Name() +
-                   QStringLiteral(" Phrasebook"));
+    //: The main window's caption; %1 is the name of the phrasebook in use.
+    setWindowTitle(tr("Vexlet: %1 Phrasebook").arg(BookCatalogue->Entry(0).Name()));
 
     records_.LoadRecords(*SettingsFile);
     ReadSettings();
@@ -281,7 +288,7 @@ void TFormVexlet::LoadCursors() {
 void TFormVexlet::OpenHelpFile() {
     if (HelpOpened || !services_.Help)
         return;
-    services_.Help->SetHelpFile(services_.Paths.ProgramFolder + QStringLiteral("Vexlet.html"));
+    services_.Help->SetHelpFile(HelpPageFor(services_.Paths.ProgramFolder, services_.Language));
     HelpOpened = true;
 }
 
@@ -342,8 +349,8 @@ void TFormVexlet::TellSaveFailed(const QString& fileName, const QString& reason)
     saveFailureTold_ = true;
     services_.Dialogs.Message(
         nullptr, Prompts::Kind::Error,
-        QStringLiteral("Vexlet could not save the settings and records to \"%1\": %2.")
-            .arg(fileName, reason));
+        //: %1 is the settings file, %2 the reason.
+        tr("Vexlet could not save the settings and records to \"%1\": %2.").arg(fileName, reason));
 }
 
 void TFormVexlet::FormDestroy() {

@@ -33,7 +33,8 @@ void TFormVexlet::ApplyOptions(int flags, const OptionsValues& values) {
         const BookEntry& book = BookCatalogue->Entry(BookCatalogue->CurrentBook());
         cmdStartRound->SetEnabled(
             phraseLoader_->LoadPhrases(book.File(), puzzle_.PhraseList(), this));
-        setWindowTitle(QStringLiteral("Vexlet: ") + book.Name() + QStringLiteral(" Phrasebook"));
+        //: The main window's caption; %1 is the name of the phrasebook in use.
+        setWindowTitle(tr("Vexlet: %1 Phrasebook").arg(book.Name()));
         // Another phrasebook starts afresh, as another level does.
         flags |= OptionsFlag::Level;
     }

@@ -25,13 +25,11 @@ bool TFormVexlet::TellOnKey(int key, Qt::KeyboardModifiers shift) {
             readRow_ = key == Qt::Key_Down ? 1 : rows;
         else
             readRow_ = key == Qt::Key_Down ? readRow_ % rows + 1 : (readRow_ + rows - 2) % rows + 1;
-        QString text = QStringLiteral("row %1 of %2, %3")
-                           .arg(readRow_)
-                           .arg(rows)
-                           .arg(SpokenGame::CharacterName(puzzle_.Row(readRow_).at(column - 1)));
-        if (readRow_ == answer)
-            text += QStringLiteral(", answer row");
-        Tell(text + QLatin1Char('.'));
+        const QString letter = SpokenGame::CharacterName(puzzle_.Row(readRow_).at(column - 1));
+        //: Read when the player walks a column: row number, number of rows, the letter there.
+        const QString text =
+            readRow_ == answer ? tr("row %1 of %2, %3, answer row.") : tr("row %1 of %2, %3.");
+        Tell(text.arg(readRow_).arg(rows).arg(letter));
         return true;
     }
     case Qt::Key_F2:

@@ -2,6 +2,8 @@
 
 #include "Paths.h"
 
+#include <QString>
+
 #include <functional>
 
 class PreparedAtStart;
@@ -40,6 +42,8 @@ struct GameServices {
     // The player was told at start that the data folder cannot be written; a failed save is
     // then not reported a second time.
     bool SavingRefusedAtStart = false;
+    // The player's language ("en", "de", ...): the help page in that language when there is one.
+    QString Language = QStringLiteral("en");
     // Test hook: told of things a test cannot see on a headless screen (the caption once the
     // window is shown). Empty in normal play.
     std::function<void(const QString& line)> Report = {};

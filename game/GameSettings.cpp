@@ -6,6 +6,8 @@
 
 #include "platform/IniFile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 const QString GameSettings::Section = QStringLiteral("Vexlet");
@@ -28,12 +30,16 @@ int ReadInRange(const IniFile& settings, const QString& key, int low, int high) 
 } // namespace
 
 QString GameSettings::NotAWholeNumberMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+    return QCoreApplication::translate("GameSettings", "'%1' is not a valid integer value")
+        .arg(text);
 }
 
 QString GameSettings::UnreadableMessage(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Vexlet cannot read its settings file \"%1\": %2. It plays on with "
-                          "the default settings and saves nothing into that file.")
+    //: %1 is the settings file, %2 the reason.
+    return QCoreApplication::translate("GameSettings",
+                                       "Vexlet cannot read its settings file \"%1\": %2. It plays "
+                                       "on with the default settings and saves nothing into that "
+                                       "file.")
         .arg(fileName, reason);
 }
 

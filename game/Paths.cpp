@@ -59,7 +59,9 @@ GamePaths SetPaths(const PathSources& sources) {
     if (dataHome.isEmpty() || QDir::isRelativePath(dataHome)) {
         if (sources.Home.isEmpty())
             throw KelException(
-                "SetPaths: Unable to locate a public application data folder on this system.");
+                QCoreApplication::translate("Paths", "SetPaths: Unable to locate a public "
+                                                     "application data folder on this system.")
+                    .toStdString());
         dataHome = sources.Home + QStringLiteral("/.local/share");
     }
     paths.CommonDataFolder = WithDelimiter(dataHome);
@@ -88,7 +90,8 @@ DataFolderState PrepareDataFolder(const GamePaths& paths) {
     if (!QFileInfo::exists(datFolder)) {
         if (!QDir().mkpath(datFolder)) {
             state.Problem =
-                QStringLiteral("Vexlet cannot create its data folder \"%1\".").arg(datFolder);
+                QCoreApplication::translate("Paths", "Vexlet cannot create its data folder \"%1\".")
+                    .arg(datFolder);
             return state;
         }
         const QString seed = paths.ProgramFolder + QStringLiteral("dat/phrases.dat");
@@ -102,9 +105,11 @@ DataFolderState PrepareDataFolder(const GamePaths& paths) {
     // writable; when it is not, the game is still worth playing.
     QTemporaryFile probe(datFolder + QStringLiteral("write-check-XXXXXX"));
     if (!probe.open())
-        state.NotSaved = QStringLiteral("Vexlet cannot write to its data folder \"%1\": %2. You "
-                                        "can play, but no settings, records or phrasebooks will "
-                                        "be saved.")
+        //: %1 is the data folder, %2 the reason.
+        state.NotSaved = QCoreApplication::translate(
+                             "Paths", "Vexlet cannot write to its data folder \"%1\": %2. You "
+                                      "can play, but no settings, records or phrasebooks will "
+                                      "be saved.")
                              .arg(datFolder, probe.errorString());
     return state;
 }

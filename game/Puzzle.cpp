@@ -5,19 +5,24 @@
 #include "platform/CodePage.h"
 #include "platform/RandomSource.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
-const QByteArray Puzzle::StartPrompt = QByteArrayLiteral("Click \"Start round\" to begin");
+//: Shown in the board's letter cells before a round: one cell per character, Windows-1252
+//: characters only. "Start round" is the caption of the button.
+const QByteArray Puzzle::StartPrompt =
+    QByteArray(QT_TRANSLATE_NOOP("Puzzle", "Click \"Start round\" to begin"));
 
-const QString Puzzle::NoPlayablePhraseMessage =
-    QStringLiteral("None of the phrases in this phrasebook contains a letter, so there is "
-                   "nothing to play. Add a phrase with letters to it, or choose another "
-                   "phrasebook, in Options.");
+const QString Puzzle::NoPlayablePhraseMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "Puzzle", "None of the phrases in this phrasebook contains a letter, so there is "
+              "nothing to play. Add a phrase with letters to it, or choose another "
+              "phrasebook, in Options."));
 
-const QString Puzzle::NoFittingPhraseMessage =
-    QStringLiteral("Every phrase with letters in this phrasebook is too long to be read on this "
-                   "screen, so there is nothing to play. Add a shorter phrase to it, or choose "
-                   "another phrasebook, in Options.");
+const QString Puzzle::NoFittingPhraseMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "Puzzle", "Every phrase with letters in this phrasebook is too long to be read on this "
+              "screen, so there is nothing to play. Add a shorter phrase to it, or choose "
+              "another phrasebook, in Options."));
 
 namespace {
 const char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -52,8 +57,9 @@ bool Puzzle::HasPlayablePhrase() const {
 QString Puzzle::NoPlayablePhraseText() const {
     for (const QString& phrase : phraseList_)
         if (HasLetter(phrase))
-            return NoFittingPhraseMessage;
-    return NoPlayablePhraseMessage;
+            return QCoreApplication::translate("Puzzle",
+                                               NoFittingPhraseMessage.toUtf8().constData());
+    return QCoreApplication::translate("Puzzle", NoPlayablePhraseMessage.toUtf8().constData());
 }
 
 const QByteArray& Puzzle::Row(int row) const {
@@ -86,7 +92,9 @@ bool Puzzle::NextPhrase() {
         phraseIndex_ = -1;
     }
     if (phraseIndex_ == -1) {
-        SetPhrase(StartPrompt, true);
+        SetPhrase(
+            CodePage::FromUnicode(QCoreApplication::translate("Puzzle", StartPrompt.constData())),
+            true);
     } else {
         // Phrases without a letter, or too long to read, are passed over; they still use up
         // their turn in the pass.

@@ -5,14 +5,17 @@
 #include "platform/IniFile.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
+
 const QString RecordTable::Section = QStringLiteral("Vexlet");
 const QString RecordTable::ScoresKey = QStringLiteral("Scores");
 const QString RecordTable::CurrentPlayerKey = QStringLiteral("CurrentPlayer");
 const QString RecordTable::UnknownHolder = QStringLiteral("???");
 const QString RecordTable::ClearedHolder = QStringLiteral("---");
-const QString RecordTable::InitialsCaption = QStringLiteral("Enter Player Name");
-const QString RecordTable::InitialsPrompt =
-    QStringLiteral("Enter your initials (up to three letters)");
+const QString RecordTable::InitialsCaption =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("RecordTable", "Enter Player Name"));
+const QString RecordTable::InitialsPrompt = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("RecordTable", "Enter your initials (up to three letters)"));
 
 RecordTable::RecordTable() : playerInitials_(UnknownHolder) {
     holders_.fill(UnknownHolder);
@@ -110,15 +113,20 @@ QString RecordTable::InitialsFromEntry(const QString& entry) {
 
 bool RecordTable::AskPlayerInitials(Prompts& prompts, QWidget* parent) {
     QString entry = playerInitials_;
-    if (!prompts.Input(parent, InitialsCaption, InitialsPrompt, entry))
+    if (!prompts.Input(
+            parent,
+            QCoreApplication::translate("RecordTable", InitialsCaption.toUtf8().constData()),
+            QCoreApplication::translate("RecordTable", InitialsPrompt.toUtf8().constData()), entry))
         return false;
     playerInitials_ = InitialsFromEntry(entry);
     return true;
 }
 
 QString RecordTable::ClearRecordQuestion(int score, const QString& holder) {
-    return QStringLiteral("The record score at the current time limit and difficulty level is "
-                          "%1, held by %2. Do you wish to clear this record? ")
+    //: %1 is the record score, %2 its holder's initials.
+    return QCoreApplication::translate(
+               "RecordTable", "The record score at the current time limit and difficulty "
+                              "level is %1, held by %2. Do you wish to clear this record? ")
         .arg(QString::number(score), holder);
 }
 

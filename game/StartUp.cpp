@@ -31,11 +31,14 @@
 #include <memory>
 
 QString NeededFileMessage(const QString& fileName) {
-    return QStringLiteral("Sorry! Vexlet cannot find the needed file \"%1\".").arg(fileName);
+    return QCoreApplication::translate("StartUp",
+                                       "Sorry! Vexlet cannot find the needed file \"%1\".")
+        .arg(fileName);
 }
 
 QString BlockedLockMessage(const QString& lockFileName) {
-    return QStringLiteral("Vexlet cannot start: the lock file \"%1\" is held by a program that "
+    return QCoreApplication::translate(
+               "StartUp", "Vexlet cannot start: the lock file \"%1\" is held by a program that "
                           "does not answer. Close that program, or remove the file, and start "
                           "Vexlet again.")
         .arg(lockFileName);
@@ -50,7 +53,7 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts) {
 }
 
 int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp,
-              bool soundAllowed) {
+              bool soundAllowed, const QString& language) {
     const bool reporting = qEnvironmentVariableIsSet(TestReportVariable);
     EchoedPrompts dialogPrompts;
     ReportPrompts reportPrompts;
@@ -71,19 +74,25 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     bool showSplash = ReadSplashSetting(registry);
 
     if (!QDir::setCurrent(paths.ProgramFolder)) {
-        prompts.Message(nullptr, Prompts::Kind::Error,
-                        QStringLiteral("Vexlet cannot enter its program folder \"%1\".")
-                            .arg(paths.ProgramFolder));
+        prompts.Message(
+            nullptr, Prompts::Kind::Error,
+            QCoreApplication::translate("StartUp", "Vexlet cannot enter its program folder \"%1\".")
+                .arg(paths.ProgramFolder));
         return 1;
     }
 
     QtScreenDepth screen;
     switch (CheckDisplay(screen)) {
     case DisplayVerdict::Refuse:
-        prompts.Message(nullptr, Prompts::Kind::Error, MonochromeDisplayMessage);
+        prompts.Message(nullptr, Prompts::Kind::Error,
+                        QCoreApplication::translate("ScreenDepth",
+                                                    MonochromeDisplayMessage.toUtf8().constData()));
         return 1;
     case DisplayVerdict::Ask:
-        if (prompts.Question(nullptr, Prompts::Kind::Warning, SixteenColourDisplayMessage) !=
+        if (prompts.Question(
+                nullptr, Prompts::Kind::Warning,
+                QCoreApplication::translate("ScreenDepth",
+                                            SixteenColourDisplayMessage.toUtf8().constData())) !=
             Prompts::Answer::Yes)
             return 0;
         break;
@@ -148,6 +157,7 @@ int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warm
     services.Sound = &sound;
     services.Help = help.get();
     services.Prepared = &warmUp;
+    services.Language = language;
     services.ShowSplash = &showSplash;
     AboutServices about;
     about.ShowSplash = &showSplash;

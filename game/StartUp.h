@@ -24,5 +24,6 @@ bool CheckNeededFiles(const GamePaths& paths, Prompts& prompts);
 // The whole run: checks, single instance, the main window, the message loop and shut-down.
 // Returns the process's exit status. Takes what warmUp has prepared when it is needed.
 // soundAllowed false: the bell stays silent (the audio library has no safe folder).
+// language: the player's language ("en", "de", ...), which picks the help page.
 int RunVexlet(QApplication& app, const CommandLine& command, StartUpWarmUp& warmUp,
-              bool soundAllowed = true);
+              bool soundAllowed = true, const QString& language = QStringLiteral("en"));

@@ -2,6 +2,7 @@
 
 #include "platform/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 DataFolderLock::DataFolderLock(const QString& datFolder) : lock_(datFolder + DataFolderLockName) {}
@@ -25,7 +26,8 @@ DataFolderLock::Outcome DataFolderLock::Acquire(const QString& ourSocketName,
 }
 
 QString DataFolderInUseMessage(const QString& dataFolder) {
-    return QStringLiteral("Vexlet is already running with the data folder \"%1\". Close that "
+    return QCoreApplication::translate(
+               "StartUp", "Vexlet is already running with the data folder \"%1\". Close that "
                           "copy first, or start this one with another data folder.")
         .arg(dataFolder);
 }

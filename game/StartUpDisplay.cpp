@@ -1,5 +1,6 @@
 #include "StartUpDisplay.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <cstdio>
@@ -36,8 +37,9 @@ bool Set(const char* name) {
 } // namespace
 
 QString NoDisplayMessage() {
-    return QStringLiteral("vexlet: no display was found. Vexlet needs a graphical desktop: start "
-                          "it from one, or set DISPLAY or WAYLAND_DISPLAY.\n");
+    return QCoreApplication::translate(
+        "StartUp", "vexlet: no display was found. Vexlet needs a graphical desktop: start "
+                   "it from one, or set DISPLAY or WAYLAND_DISPLAY.\n");
 }
 
 bool DisplayGiven(const QList<QByteArray>& rawArguments) {

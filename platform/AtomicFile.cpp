@@ -2,6 +2,7 @@
 
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,10 +23,14 @@ QString WriteReason(int error, const QString& fileName) {
     switch (error) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("the folder \"%1\" cannot be written").arg(FolderOf(fileName));
+        //: Why a file could not be saved; follows a colon. %1 is a folder.
+        return QCoreApplication::translate("AtomicFile", "the folder \"%1\" cannot be written")
+            .arg(FolderOf(fileName));
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("the folder \"%1\" does not exist").arg(FolderOf(fileName));
+        //: Why a file could not be saved; follows a colon. %1 is a folder.
+        return QCoreApplication::translate("AtomicFile", "the folder \"%1\" does not exist")
+            .arg(FolderOf(fileName));
     default:
         return ReasonClause(SystemReason(error));
     }
@@ -92,9 +97,11 @@ QString WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
     struct stat existing {};
     const bool exists = ::lstat(native.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return QStringLiteral("a folder has its name");
+        //: Why a file could not be saved; follows a colon.
+        return QCoreApplication::translate("AtomicFile", "a folder has its name");
     if (exists && S_ISREG(existing.st_mode) && MarkedReadOnly(native, existing))
-        return QStringLiteral("the file is read-only");
+        //: Why a file could not be saved; follows a colon.
+        return QCoreApplication::translate("AtomicFile", "the file is read-only");
 
     TemporaryFile temporary;
     if (!temporary.Create(native))
@@ -114,5 +121,7 @@ QString WriteFileAtomically(const QString& fileName, const QByteArray& bytes) {
 }
 
 QString CannotSaveMessage(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Cannot save file \"%1\": %2.").arg(fileName, reason);
+    //: %1 is the file, %2 the reason.
+    return QCoreApplication::translate("AtomicFile", "Cannot save file \"%1\": %2.")
+        .arg(fileName, reason);
 }

@@ -6,13 +6,14 @@
 
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <limits>
 
-const QString IniFile::RefusedWriteReason =
-    QStringLiteral("it could not be read, and Vexlet does not write over what it cannot read");
+const QString IniFile::RefusedWriteReason = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "IniFile", "it could not be read, and Vexlet does not write over what it cannot read"));
 
 namespace {
 
@@ -130,7 +131,8 @@ std::shared_ptr<const IniFile::Loaded> IniFile::Load() const {
 
 bool IniFile::Store(Loaded& loaded) {
     if (!readRefusal_.isEmpty()) {
-        lastWriteError_ = RefusedWriteReason;
+        lastWriteError_ =
+            QCoreApplication::translate("IniFile", RefusedWriteReason.toUtf8().constData());
         return false;
     }
     const QString error = WriteFileAtomically(fileName_, Encode(loaded.document, loaded.encoding));

@@ -5,6 +5,7 @@
 #include "platform/IniFile.h"
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -91,12 +92,15 @@ IniDocument Registry::LoadDocument() const {
 
 bool Registry::StoreDocument(const IniDocument& document) {
     if (!readRefusal_.isEmpty()) {
-        lastWriteError_ = IniFile::RefusedWriteReason;
+        lastWriteError_ = QCoreApplication::translate(
+            "IniFile", IniFile::RefusedWriteReason.toUtf8().constData());
         return false;
     }
     const QString folder = QFileInfo(fileName_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        lastWriteError_ = QStringLiteral("the folder \"%1\" cannot be made").arg(folder);
+        //: Why the registry file could not be saved; follows a colon. %1 is a folder.
+        lastWriteError_ =
+            QCoreApplication::translate("Registry", "the folder \"%1\" cannot be made").arg(folder);
         return false;
     }
     // Lines we did not touch go back as they were, even when they are not UTF-8.

@@ -1,5 +1,6 @@
 #include "platform/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -33,9 +34,17 @@ private:
     int fd_;
 };
 
+QString SizeText(qint64 bytes);
+
+QString LargerThan(qint64 limit) {
+    //: Why a file was not read; %1 is a size ("64 MB", "100 bytes").
+    return QCoreApplication::translate("RegularFile", "It is larger than %1.").arg(SizeText(limit));
+}
+
 QString SizeText(qint64 bytes) {
-    return bytes >= 1024 * 1024 ? QStringLiteral("%1 MB").arg(bytes / (1024 * 1024))
-                                : QStringLiteral("%1 bytes").arg(bytes);
+    return bytes >= 1024 * 1024
+               ? QCoreApplication::translate("RegularFile", "%1 MB").arg(bytes / (1024 * 1024))
+               : QCoreApplication::translate("RegularFile", "%1 bytes").arg(bytes);
 }
 
 } // namespace
@@ -69,13 +78,13 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 limit) {
     if (::fstat(fd.Get(), &info) != 0)
         return Failed(RegularFileRead::Failure::Open, SystemReason(errno));
     if (S_ISDIR(info.st_mode))
-        return Failed(RegularFileRead::Failure::NotRegular, QStringLiteral("It is a folder."));
+        return Failed(RegularFileRead::Failure::NotRegular,
+                      QCoreApplication::translate("RegularFile", "It is a folder."));
     if (!S_ISREG(info.st_mode))
         return Failed(RegularFileRead::Failure::NotRegular,
-                      QStringLiteral("It is not a regular file."));
+                      QCoreApplication::translate("RegularFile", "It is not a regular file."));
     if (info.st_size > limit)
-        return Failed(RegularFileRead::Failure::TooLarge,
-                      QStringLiteral("It is larger than %1.").arg(SizeText(limit)));
+        return Failed(RegularFileRead::Failure::TooLarge, LargerThan(limit));
 
     RegularFileRead result;
     result.bytes.reserve(static_cast<qsizetype>(info.st_size));
@@ -90,8 +99,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 limit) {
             break;
         // The file may grow while it is read; the limit holds all the same.
         if (result.bytes.size() + got > limit)
-            return Failed(RegularFileRead::Failure::TooLarge,
-                          QStringLiteral("It is larger than %1.").arg(SizeText(limit)));
+            return Failed(RegularFileRead::Failure::TooLarge, LargerThan(limit));
         result.bytes.append(buffer, static_cast<qsizetype>(got));
     }
     return result;

@@ -35,9 +35,11 @@ private:
 enum class DisplayVerdict { Refuse, Ask, Ok };
 DisplayVerdict CheckDisplay(const ScreenDepth& screen);
 
-inline const QString MonochromeDisplayMessage =
-    QStringLiteral("This game cannot be played on a monochrome display.");
-inline const QString SixteenColourDisplayMessage = QStringLiteral(
+// In English; shown through QCoreApplication::translate in the context "ScreenDepth".
+inline const QString MonochromeDisplayMessage = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("ScreenDepth", "This game cannot be played on a monochrome display."));
+inline const QString SixteenColourDisplayMessage = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "ScreenDepth",
     "This program is designed for a minimum 256-color display. You are running a 16-color "
     "display. This will adversely affect the appearance of the graphics used in the game. "
-    "Continue anyway?");
+    "Continue anyway?"));

@@ -1,6 +1,7 @@
 #include "platform/SingleInstance.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QSocketNotifier>
@@ -313,14 +314,17 @@ QString SingleInstance::RuntimeDirNotice() {
     const QString chosen = DefaultRuntimeDir();
     if (chosen.isEmpty()) {
         const QString fallback = QDir::tempPath() + QStringLiteral("/vexlet-") + UserTag();
-        return QStringLiteral("vexlet: neither the runtime folder \"%1\" nor \"%2\" is a private "
-                              "folder of this user, so starting Vexlet again opens another "
-                              "copy; a copy on the same data folder is still refused.\n")
+        return QCoreApplication::translate(
+                   "SingleInstance",
+                   "vexlet: neither the runtime folder \"%1\" nor \"%2\" is a private "
+                   "folder of this user, so starting Vexlet again opens another "
+                   "copy; a copy on the same data folder is still refused.\n")
             .arg(runtime, fallback);
     }
     if (!runtime.isEmpty() && QDir::cleanPath(runtime) != chosen)
-        return QStringLiteral("vexlet: the runtime folder \"%1\" is not a private folder of this "
-                              "user; using \"%2\" instead.\n")
+        return QCoreApplication::translate("SingleInstance",
+                                           "vexlet: the runtime folder \"%1\" is not a private "
+                                           "folder of this user; using \"%2\" instead.\n")
             .arg(runtime, chosen);
     return {};
 }

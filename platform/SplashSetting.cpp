@@ -3,6 +3,8 @@
 #include "platform/Prompts.h"
 #include "platform/Registry.h"
 
+#include <QCoreApplication>
+
 bool ReadSplashSetting(Registry& registry) {
     bool showSplash = true;
     if (!registry.OpenKey(SplashKey, true))
@@ -22,14 +24,19 @@ bool WriteSplashSetting(Registry& registry, bool showSplash) {
 }
 
 QString UnreadableRegistryMessage(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Vexlet cannot read its registry file \"%1\": %2. It plays on with "
-                          "the default settings and saves nothing into that file.")
+    //: %1 is the registry file, %2 the reason.
+    return QCoreApplication::translate("SplashSetting",
+                                       "Vexlet cannot read its registry file \"%1\": %2. It plays "
+                                       "on with the default settings and saves nothing into that "
+                                       "file.")
         .arg(fileName, reason);
 }
 
 QString SplashNotSavedMessage(const QString& fileName, const QString& reason) {
-    return QStringLiteral("Vexlet could not save the choice \"Show this window each time Vexlet "
-                          "starts\" to \"%1\": %2.")
+    //: %1 is the registry file, %2 the reason. The quoted choice is the About screen's check box.
+    return QCoreApplication::translate("SplashSetting",
+                                       "Vexlet could not save the choice \"Show this window each "
+                                       "time Vexlet starts\" to \"%1\": %2.")
         .arg(fileName, reason);
 }
 
@@ -49,7 +56,7 @@ bool SaveSplashSetting(Registry& registry, bool showSplash, Prompts& prompts,
     }
     QString reason = registry.LastWriteError();
     if (reason.isEmpty())
-        reason = QStringLiteral("its key could not be opened");
+        reason = QCoreApplication::translate("SplashSetting", "its key could not be opened");
     if (report)
         report(QStringLiteral("splash setting not written: ") + reason);
     if (!toldAtStart)

@@ -1,5 +1,6 @@
 #include "AccessibleBoard.h"
 
+#include <QCoreApplication>
 #include <QWindow>
 
 #include <utility>
@@ -17,7 +18,9 @@ QRect OnScreen(const QWidget* window, const QRect& r) {
 }
 
 QString LetterName(QChar letter) {
-    return letter.isSpace() || letter.isNull() ? QStringLiteral("blank") : QString(letter);
+    return letter.isSpace() || letter.isNull()
+               ? QCoreApplication::translate("AccessibleBoard", "blank")
+               : QString(letter);
 }
 
 } // namespace
@@ -106,9 +109,11 @@ QString AccessibleBoard::text(QAccessible::Text t) const {
         return {};
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("Board");
+        return QCoreApplication::translate("AccessibleBoard", "Board");
     case QAccessible::Description:
-        return QStringLiteral("%1 rows of %2 columns; row %3 is the answer row")
+        //: %1 and %2 are numbers of rows and columns, %3 the number of the answer row.
+        return QCoreApplication::translate("AccessibleBoard",
+                                           "%1 rows of %2 columns; row %3 is the answer row")
             .arg(rowCount())
             .arg(columnCount())
             .arg(Source()->BoardAnswerRow());
@@ -146,13 +151,13 @@ QAccessibleInterface* AccessibleBoard::cellAt(int row, int column) const {
 }
 
 QString AccessibleBoard::columnDescription(int column) const {
-    return QStringLiteral("Column %1").arg(column + 1);
+    return QCoreApplication::translate("AccessibleBoard", "Column %1").arg(column + 1);
 }
 
 QString AccessibleBoard::rowDescription(int row) const {
     if (isValid() && row + 1 == Source()->BoardAnswerRow())
-        return QStringLiteral("Answer row");
-    return QStringLiteral("Row %1").arg(row + 1);
+        return QCoreApplication::translate("AccessibleBoard", "Answer row");
+    return QCoreApplication::translate("AccessibleBoard", "Row %1").arg(row + 1);
 }
 
 int AccessibleBoard::columnCount() const {
@@ -175,7 +180,9 @@ QString AccessibleBoardCell::text(QAccessible::Text t) const {
     case QAccessible::Name:
         return LetterName(source.BoardLetter(row_, column_));
     case QAccessible::Description:
-        return row_ == source.BoardAnswerRow() ? QStringLiteral("answer row") : QString();
+        return row_ == source.BoardAnswerRow()
+                   ? QCoreApplication::translate("AccessibleBoard", "answer row")
+                   : QString();
     default:
         return {};
     }

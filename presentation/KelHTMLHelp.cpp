@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -119,7 +120,7 @@ bool THTMLHelp::OpenTopic(std::int32_t context) {
     QWidget* asking = QApplication::activeWindow();
     if (!window_) {
         window_ = new HelpBrowser([this] { GiveKeyboardBack(); });
-        window_->setWindowTitle(QStringLiteral("Vexlet Help"));
+        window_->setWindowTitle(QCoreApplication::translate("THTMLHelp", "Vexlet Help"));
         window_->setOpenExternalLinks(true);
         window_->resize(PreferredSize);
     }
@@ -139,7 +140,8 @@ bool THTMLHelp::OpenTopic(std::int32_t context) {
     } else {
         window_->setSource(QUrl());
         window_->setPlainText(
-            QStringLiteral("The help file \"%1\" could not be opened.").arg(helpFile_));
+            QCoreApplication::translate("THTMLHelp", "The help file \"%1\" could not be opened.")
+                .arg(helpFile_));
     }
     if (!window_->isVisible()) {
         // The whole window, frame included, on the work area of the screen the player is

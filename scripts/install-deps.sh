@@ -3,7 +3,7 @@
 # --test adds what the tests use (the desktop validators, openbox, Weston, mutter and the screen reader
 # among them); --package adds what "cpack -G DEB" and lintian need.
 set -e
-PACKAGES="qt6-base-dev qt6-multimedia-dev libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev libfontconfig-dev libpng-dev qt6-wayland xvfb xauth librsvg2-bin gzip"
+PACKAGES="qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl1-mesa-dev cmake ninja-build g++ fonts-liberation fonts-dejavu-core fonts-dejavu-extra libx11-dev libfontconfig-dev libpng-dev qt6-wayland xvfb xauth librsvg2-bin gzip"
 if [ "$1" = "--test" ]; then
     PACKAGES="$PACKAGES imagemagick desktop-file-utils appstream openbox xdotool x11-utils util-linux weston mutter libwayland-dev wayland-protocols orca speech-dispatcher at-spi2-core dbus"
 fi

@@ -3,6 +3,7 @@
 #include "FormVexlet.h"
 #include "GameWindowFixture.h"
 #include "KelButton.h"
+#include "KelHTMLHelp.h"
 #include "platform/IniFile.h"
 
 #include <QFrame>
@@ -29,6 +30,8 @@ class FormVexletTest : public QObject {
     Q_OBJECT
 private slots:
     void startsIdleWithThePrompt();
+    void helpPageFollowsTheLanguage_data();
+    void helpPageFollowsTheLanguage();
     void emptyOrMissingPhrasebookDisablesStart();
     void startupFailureShowsOneMessageAndWritesNothing_data();
     void startupFailureShowsOneMessageAndWritesNothing();
@@ -69,6 +72,36 @@ void FormVexletTest::startsIdleWithThePrompt() {
     QCOMPARE(game.HintsLeft(), game.HintAllowance());
     QCOMPARE(window.Score(), 0);
     QCOMPARE(window.FontName(), QStringLiteral("Trebuchet MS"));
+}
+
+void FormVexletTest::helpPageFollowsTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("germanPage");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("German, its page shipped") << "de" << true << "Vexlet.de.html";
+    QTest::newRow("German, no page of its own") << "de" << false << "Vexlet.html";
+    QTest::newRow("French, only German shipped") << "fr" << true << "Vexlet.html";
+    QTest::newRow("English") << "en" << true << "Vexlet.html";
+}
+
+void FormVexletTest::helpPageFollowsTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(bool, germanPage);
+    QFETCH(QString, opened);
+    Folders folders;
+    const QString program = folders.paths.ProgramFolder;
+    QVERIFY(gamefixture::WriteFile(program + QStringLiteral("Vexlet.html"), "<html></html>"));
+    if (germanPage)
+        QVERIFY(
+            gamefixture::WriteFile(program + QStringLiteral("Vexlet.de.html"), "<html></html>"));
+    Seams seams;
+    THTMLHelp help;
+    GameServices services = seams.For(folders);
+    services.Help = &help;
+    services.Language = language;
+    TFormVexlet window(services);
+    QVERIFY(!window.StartupFailed());
+    QCOMPARE(help.HelpFile(), program + opened);
 }
 
 void FormVexletTest::emptyOrMissingPhrasebookDisablesStart() {

@@ -228,6 +228,8 @@ private slots:
     void copyOnADataFolderInUseHandsOverToTheFirst();
     void dataFolderInUseIsRefusedWhenTheFirstCannotBeReached();
     void lostXServerStillSavesTheSettings();
+    void playerLanguageComesFromTheDesktop_data();
+    void playerLanguageComesFromTheDesktop();
 };
 
 void VexletProcessTest::initTestCase() {
@@ -600,4 +602,55 @@ void VexletProcessTest::lostXServerStillSavesTheSettings() {
 }
 
 QTEST_GUILESS_MAIN(VexletProcessTest)
+void VexletProcessTest::playerLanguageComesFromTheDesktop_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("translationShipped");
+    QTest::addColumn<bool>("german");
+    QTest::newRow("German desktop") << "de_DE.UTF-8" << true << true;
+    QTest::newRow("C locale") << "C" << true << false;
+    QTest::newRow("German desktop, no translation shipped") << "de_DE.UTF-8" << false << false;
+}
+
+void VexletProcessTest::playerLanguageComesFromTheDesktop() {
+    QFETCH(QString, lang);
+    QFETCH(bool, translationShipped);
+    QFETCH(bool, german);
+    Sandbox box;
+    box.TurnSplashOff();
+    box.extraEnvironment.insert(QStringLiteral("LANG"), lang);
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        box.extraEnvironment.insert(QString::fromLatin1(name), QString());
+    if (translationShipped) {
+        QVERIFY(QDir().mkpath(box.program + QStringLiteral("translations")));
+        QVERIFY(
+            QFile::copy(QStringLiteral(VEXLET_FIXTURE_TRANSLATIONS "/translations/vexlet_de.qm"),
+                        box.program + QStringLiteral("translations/vexlet_de.qm")));
+    }
+
+    // The main window's caption.
+    QProcess* game = box.Start();
+    QString shown;
+    QVERIFY2(WaitForLine(game, QStringLiteral("shown: "), &shown), qPrintable(AllOutput(game)));
+    QCOMPARE(shown, german ? QStringLiteral("shown: Vexlet: Phrasensammlung Default")
+                           : QStringLiteral("shown: Vexlet: Default Phrasebook"));
+    QVERIFY(Terminate(game));
+
+    // A message of the start, before any window.
+    const QString library = box.program + QStringLiteral("vexlet.rv8");
+    QVERIFY(QFile::remove(library));
+    game = box.Start();
+    QVERIFY(game->waitForFinished(StartTimeoutMs));
+    const QString message =
+        german ? QStringLiteral("message: Leider findet Vexlet die nötige Datei \"%1\" nicht.")
+               : QStringLiteral("message: Sorry! Vexlet cannot find the needed file \"%1\".");
+    QVERIFY2(AllOutput(game).contains(message.arg(library)), qPrintable(AllOutput(game)));
+
+    // The command line's answer, made before the display is opened.
+    game = box.Start({QStringLiteral("surplus")});
+    QVERIFY(game->waitForFinished(StartTimeoutMs));
+    const QString refusal = german ? QStringLiteral("vexlet: unerwartetes Argument 'surplus'")
+                                   : QStringLiteral("vexlet: unexpected argument 'surplus'");
+    QVERIFY2(AllOutput(game).contains(refusal), qPrintable(AllOutput(game)));
+}
+
 #include "VexletProcessTest.moc"

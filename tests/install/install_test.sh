@@ -24,6 +24,12 @@ for f in games/vexlet lib/games/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 
          share/doc/vexlet/copyright share/doc/vexlet/changelog.gz; do
     [ -f "$usr/$f" ] || fail "$f is not installed"
 done
+# Each language's translation and help page the build made is installed beside the English ones.
+for f in "$build"/bin/translations/vexlet_*.qm "$build"/bin/Vexlet.*.html; do
+    [ -e "$f" ] || continue
+    case "$f" in */translations/*) dest=share/vexlet/translations ;; *) dest=share/vexlet ;; esac
+    [ -f "$usr/$dest/${f##*/}" ] || fail "$dest/${f##*/} is not installed"
+done
 # The private module stays off the linker's path (lib/ and one level below), so the package
 # needs no ldconfig call.
 for f in $(find "$usr/lib" -name '*.so*'); do
