@@ -200,6 +200,10 @@ int main(int argc, char* argv[]) {
         setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
         unsetenv("VEXLET_TEST_REPORT");
+        // The English start, whose title is awaited, whatever the desktop's language.
+        unsetenv("LANGUAGE");
+        unsetenv("LC_ALL");
+        setenv("LC_MESSAGES", "C", 1);
         unsetenv("SESSION_MANAGER");
         MapWatcher watcher(server.Name());
 
