@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PhraseCheck.h"
+
+class PhraseFileDialogs;
 class Prompts;
 class THTMLHelp;
 
@@ -8,4 +11,8 @@ class THTMLHelp;
 struct DialogServices {
     Prompts& Dialogs;
     THTMLHelp* Help = nullptr;
+    // The phrase editor's file dialogs for import and export; none: Qt's own.
+    PhraseFileDialogs* Files = nullptr;
+    // The game's answer to which phrases it passes over; none: the editor marks no phrase.
+    PhraseCheck CheckPhrase = {};
 };

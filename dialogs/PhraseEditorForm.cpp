@@ -92,6 +92,8 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
     lbxPhrases->setItemDelegate(new PhraseRowDelegate(lbxPhrases));
     lbxPhrases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     lbxPhrases->setTextElideMode(Qt::ElideRight);
+    model_->SetCheck(services_.CheckPhrase);
+    CreateTransferActions();
 
     cmdModify = MakeButton(tr("&Modify..."), tr("Modify the selected phrase"), Frame);
     cmdDelete = MakeButton(tr("&Delete"), tr("Delete the selected phrases"), Frame);

@@ -2,6 +2,7 @@
 
 #include "DialogServices.h"
 #include "PhraseEditorRules.h"
+#include "PhraseFileDialogs.h"
 
 #include <QDialog>
 #include <QListView>
@@ -9,20 +10,29 @@
 #include <functional>
 
 class PhraseListModel;
+class QAction;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 
-// The editor's list view; it tells which rows it shows.
+// The editor's list view; it tells which rows it shows, and takes text files dropped on it.
 class PhraseListView final : public QListView {
 public:
     using QListView::QListView;
+
+    // Called with the local files dropped on the list.
+    std::function<void(const QStringList& paths)> FilesDropped;
 
     // Lays out rows still waiting for it, so positions are current.
     void LayoutNow() { executeDelayedItemsLayout(); }
     int TopRow() const;
     bool ShowsRow(int row) const;
     void ScrollToTop(int row);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 };
 
 // The phrase editor: every line of one book in a sorted list, changed only in memory until
@@ -52,6 +62,14 @@ public:
     // editor stays open with its list, so no edit is lost.
     void cmdOkayClick();
 
+    // Adds the phrases of text files as Add would and says what was done; a file that is not a
+    // readable text is reported and adds nothing. Nothing reaches the book before "Save changes".
+    void ImportFiles(const QStringList& paths);
+    // Asks for text files and imports them.
+    void ImportClick();
+    // Asks for a file and writes every phrase into it, one a line.
+    void ExportClick();
+
     QGroupBox* Frame;
     QPushButton* cmdAdd;
     QLineEdit* txtPhrase;
@@ -60,6 +78,9 @@ public:
     QPushButton* cmdDelete;
     QPushButton* cmdOkay;
     QPushButton* cmdCancel;
+    // The list's context menu.
+    QAction* actImport;
+    QAction* actExport;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,11 +91,14 @@ private:
     void txtPhraseKeyDown();
     QList<int> SelectedRows() const;
     void SelectAndShow(int row);
+    void CreateTransferActions();
+    PhraseFileDialogs& Files();
 
     QString datFolder_;
     QString bookFileName_;
     DialogServices services_;
     PhraseModifier modify_;
+    QtPhraseFileDialogs qtFiles_;
     PhraseListModel* model_;
     PhraseEditorLayout layout_ = PhraseEditorLayout::Design();
 };

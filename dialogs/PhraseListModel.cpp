@@ -1,5 +1,8 @@
 #include "PhraseListModel.h"
 
+#include <QColor>
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -52,9 +55,45 @@ int PhraseListModel::rowCount(const QModelIndex& parent) const {
 QVariant PhraseListModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= phrases_.size())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return Shown(phrases_.at(index.row()));
-    return {};
+    const QString& phrase = phrases_.at(index.row());
+    if (role == Qt::AccessibleTextRole)
+        return Shown(phrase);
+    if (role != Qt::DisplayRole && role != Qt::ForegroundRole && role != Qt::ToolTipRole &&
+        role != Qt::AccessibleDescriptionRole)
+        return {};
+    const QString reason = PassedOverReason(phrase);
+    switch (role) {
+    case Qt::DisplayRole:
+        return reason.isEmpty() ? Shown(phrase) : PassedOverMark + Shown(phrase);
+    case Qt::ForegroundRole:
+        // Grey, yet dark enough on the list's white to read with ease.
+        return reason.isEmpty() ? QVariant() : QVariant(QColor(110, 110, 110));
+    default:
+        return reason.isEmpty() ? QVariant() : QVariant(reason);
+    }
+}
+
+const QString PhraseListModel::PassedOverMark = QStringLiteral("\u2298 ");
+
+void PhraseListModel::SetCheck(PhraseCheck check) {
+    beginResetModel();
+    check_ = std::move(check);
+    endResetModel();
+}
+
+QString PhraseListModel::PassedOverReason(const QString& phrase) const {
+    if (!check_)
+        return {};
+    const PassedOver why = check_(phrase);
+    const char* text = nullptr;
+    if (why.NoLetters && why.TooLong)
+        text = "The game passes over this phrase: it has no letters, and it is too long to read "
+               "on this screen.";
+    else if (why.NoLetters)
+        text = "The game passes over this phrase: it has no letters.";
+    else if (why.TooLong)
+        text = "The game passes over this phrase: it is too long to read on this screen.";
+    return text ? QCoreApplication::translate("TFormPhrases", text) : QString();
 }
 
 void PhraseListModel::SetPhrases(QStringList phrases) {
@@ -79,6 +118,38 @@ int PhraseListModel::Add(const QString& phrase) {
     phrases_.insert(row, phrase);
     endInsertRows();
     return row;
+}
+
+QList<int> PhraseListModel::AddMany(const QStringList& phrases) {
+    if (phrases.isEmpty())
+        return {};
+    if (phrases.size() == 1)
+        return {Add(phrases.first())};
+    std::vector<std::pair<std::u16string, qsizetype>> keyed;
+    keyed.reserve(static_cast<size_t>(phrases.size()));
+    for (qsizetype i = 0; i < phrases.size(); ++i)
+        keyed.emplace_back(FoldedKey(phrases[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    beginResetModel();
+    QStringList merged;
+    merged.reserve(phrases_.size() + phrases.size());
+    QList<int> rows;
+    rows.reserve(phrases.size());
+    qsizetype old = 0;
+    for (const auto& entry : keyed) {
+        const QString& phrase = phrases[entry.second];
+        // Equal phrases already listed stay first, as Add places a new one after them.
+        while (old < phrases_.size() && !Before(phrase, phrases_[old]))
+            merged.append(std::move(phrases_[old++]));
+        rows.append(static_cast<int>(merged.size()));
+        merged.append(phrase);
+    }
+    while (old < phrases_.size())
+        merged.append(std::move(phrases_[old++]));
+    phrases_ = std::move(merged);
+    endResetModel();
+    return rows;
 }
 
 void PhraseListModel::RemoveRows(const QList<int>& ascendingRows) {

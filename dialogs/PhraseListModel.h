@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PhraseCheck.h"
+
 #include <QAbstractListModel>
 #include <QList>
 #include <QStringList>
@@ -31,9 +33,21 @@ public:
 
     // Inserts phrase at its sorted place and returns its row.
     int Add(const QString& phrase);
+    // Inserts every phrase at its sorted place, each after the equal ones already there, as Add
+    // one by one would, in one pass over the list. Returns the new rows, ascending.
+    QList<int> AddMany(const QStringList& phrases);
+
+    // Phrases the game passes over are shown grey with a mark, and say why on hover and to a
+    // screen reader; without a check every phrase looks alike.
+    void SetCheck(PhraseCheck check);
+    // Why the game passes over the phrase; empty when it plays it.
+    QString PassedOverReason(const QString& phrase) const;
+    // Put before a phrase the game passes over.
+    static const QString PassedOverMark;
     // Removes the given rows (ascending, no repeats).
     void RemoveRows(const QList<int>& ascendingRows);
 
 private:
     QStringList phrases_;
+    PhraseCheck check_;
 };

@@ -18,8 +18,13 @@ void TFormVexlet::OptionsButtonClick() {
     } runOn{roundClock_};
 
     OptionsValues values{puzzle_.Level(), timeLimit_, fontName_, fontSize_, fontBold_};
-    const OptionsServices options{*BookCatalogue, services_.Paths.DatFolder,
-                                  DialogServices{services_.Dialogs, services_.Help}};
+    // The phrase editor marks the phrases this game passes over, by the puzzle's own rules.
+    const PhraseCheck check = [this](const QString& phrase) {
+        return PassedOver{!Puzzle::HasLetter(phrase), !puzzle_.FitsScreen(phrase)};
+    };
+    const OptionsServices options{
+        *BookCatalogue, services_.Paths.DatFolder,
+        DialogServices{services_.Dialogs, services_.Help, nullptr, check}};
     const int flags = services_.ShowOptions
                           ? services_.ShowOptions(this, RoundInProgress(), values, options)
                           : ShowOptions(this, RoundInProgress(), values, options);

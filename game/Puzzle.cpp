@@ -42,9 +42,13 @@ bool Puzzle::HasLetter(const QString& phrase) {
     return false;
 }
 
+bool Puzzle::FitsScreen(const QString& phrase) const {
+    return longestPhrase_ <= 0 || phrase.size() <= longestPhrase_;
+}
+
 bool Puzzle::IsPlayable(const QString& phrase) const {
     // The length first: a huge line is refused without looking at its characters.
-    return (longestPhrase_ <= 0 || phrase.size() <= longestPhrase_) && HasLetter(phrase);
+    return FitsScreen(phrase) && HasLetter(phrase);
 }
 
 bool Puzzle::HasPlayablePhrase() const {

@@ -40,6 +40,8 @@ public:
     // their cells would be too narrow to read. 0: no bound.
     void SetLongestPhrase(int characters) { longestPhrase_ = characters; }
     int LongestPhrase() const { return longestPhrase_; }
+    // Whether the phrase is short enough to be read on this screen.
+    bool FitsScreen(const QString& phrase) const;
     bool IsPlayable(const QString& phrase) const;
     // Said when Start finds nothing playable: no letters, or only phrases too long to show.
     QString NoPlayablePhraseText() const;

@@ -27,6 +27,7 @@ struct OptionsAnswer {
     bool askedInRound = false;
     bool clockPausedWhileOpen = false;
     int asked = 0;
+    PhraseCheck checkPhrase; // what the phrase editor would be told
 };
 
 struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
@@ -43,6 +44,7 @@ struct Game : gamefixture::GameFolders, gamefixture::GameSeams {
             services.ShowOptions = [this](QWidget*, bool inRound, OptionsValues& values,
                                           const OptionsServices& options) {
                 ++answer->asked;
+                answer->checkPhrase = options.Dialogs.CheckPhrase;
                 answer->askedInRound = inRound;
                 answer->clockPausedWhileOpen = window->ClockPaused();
                 if (!answer->switchToNewBook.isEmpty())
@@ -79,6 +81,7 @@ private slots:
     void appliesEachChange();
     void fontChangeDuringARoundKeepsTheRound();
     void levelAndTimeLimitThroughTheDialogReachTheSettingsFile();
+    void phraseEditorLearnsWhichPhrasesTheGamePassesOver();
 };
 
 void OptionsWindowTest::appliesEachChange_data() {
@@ -209,6 +212,22 @@ void OptionsWindowTest::levelAndTimeLimitThroughTheDialogReachTheSettingsFile() 
              QStringLiteral("2"));
     QCOMPARE(ini.ReadString(QStringLiteral("Vexlet"), QStringLiteral("Time Limit"), QString()),
              QStringLiteral("1"));
+}
+
+// The editor's marks come from the puzzle's own rules: letters, and what this screen can show.
+void OptionsWindowTest::phraseEditorLearnsWhichPhrasesTheGamePassesOver() {
+    Game game;
+    game.window->OptionsButtonClick();
+    QVERIFY(game.answer->checkPhrase);
+    const PhraseCheck& check = game.answer->checkPhrase;
+    QVERIFY(!check(QStringLiteral("Look before you leap")).Any());
+    QVERIFY(check(QStringLiteral("12 + 3 = 15")).NoLetters);
+    QVERIFY(!check(QStringLiteral("12 + 3 = 15")).TooLong);
+    // Accented letters are not the game's letters.
+    QVERIFY(check(QStringLiteral("\u00e9\u00e0")).NoLetters);
+    const PassedOver huge = check(QString(100000, QLatin1Char('a')));
+    QVERIFY(huge.TooLong);
+    QVERIFY(!huge.NoLetters);
 }
 
 QTEST_MAIN(OptionsWindowTest)
