@@ -979,6 +979,14 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
         <extracomment>%1 is the phrase&apos;s length, %2 the longest phrase the Modify box takes.</extracomment>
         <translation>Cette phrase compte %1 caractères, plus que les %2 modifiables ici. Elle est conservée telle quelle&#xa0;; vous pouvez toujours la supprimer.</translation>
     </message>
+    <message>
+        <source>Import phrases from file…</source>
+        <translation>Importer des phrases depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Export phrases to file…</source>
+        <translation>Exporter les phrases vers un fichier…</translation>
+    </message>
 </context>
 <context>
     <name>TFormVexlet</name>
