@@ -214,6 +214,57 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>PictureCaption</name>
+    <message>
+        <source>Player</source>
+        <translation>Joueur</translation>
+    </message>
+    <message>
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Temps</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>&amp;Start round</source>
+        <translation>&amp;Lancer la manche</translation>
+    </message>
+    <message>
+        <source>&amp;Next phrase</source>
+        <translation>Phrase &amp;suivante</translation>
+    </message>
+    <message>
+        <source>&amp;Exit round</source>
+        <translation>&amp;Quitter la manche</translation>
+    </message>
+    <message>
+        <source>&amp;Use hint</source>
+        <translation>Prendre un &amp;indice</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
     <name>Puzzle</name>
     <message>
         <source>Click &quot;Start round&quot; to begin</source>
@@ -986,6 +1037,78 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Export phrases to file…</source>
         <translation>Exporter les phrases vers un fichier…</translation>
+    </message>
+    <message>
+        <source>Cannot import phrases from &quot;%1&quot;: %2. Nothing was added.</source>
+        <translation>Impossible d&apos;importer des phrases depuis «&#xa0;%1&#xa0;»&#xa0;: %2. Rien n&apos;a été ajouté.</translation>
+    </message>
+    <message>
+        <source>it is not a text file (it holds control characters)</source>
+        <translation>ce n&apos;est pas un fichier texte (il contient des caractères de contrôle)</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-16 text but is not valid UTF-16</source>
+        <translation>il est marqué comme texte UTF-16 mais n&apos;est pas de l&apos;UTF-16 valide</translation>
+    </message>
+    <message>
+        <source>it is marked as UTF-8 text but is not valid UTF-8</source>
+        <translation>il est marqué comme texte UTF-8 mais n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Import Phrases</source>
+        <translation>Importer des phrases</translation>
+    </message>
+    <message>
+        <source>Export Phrases</source>
+        <translation>Exporter les phrases</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrase added</source>
+        <translation>
+            <numerusform>%n phrase ajoutée</numerusform>
+            <numerusform>%n phrases ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n phrases added</source>
+        <translation>
+            <numerusform>%n phrase ajoutée</numerusform>
+            <numerusform>%n phrases ajoutées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n already in the book</source>
+        <translation>
+            <numerusform>, %n déjà dans le recueil</numerusform>
+            <numerusform>, %n déjà dans le recueil</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped: no letters</source>
+        <translation>
+            <numerusform>, %n ignorée&#xa0;: sans lettre</numerusform>
+            <numerusform>, %n ignorées&#xa0;: sans lettres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters, and it is too long to read on this screen.</source>
+        <translation>Le jeu ignore cette phrase&#xa0;: elle n&apos;a pas de lettre, et elle est trop longue pour être lue sur cet écran.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it has no letters.</source>
+        <translation>Le jeu ignore cette phrase&#xa0;: elle n&apos;a pas de lettre.</translation>
+    </message>
+    <message>
+        <source>The game passes over this phrase: it is too long to read on this screen.</source>
+        <translation>Le jeu ignore cette phrase&#xa0;: elle est trop longue pour être lue sur cet écran.</translation>
     </message>
 </context>
 <context>
