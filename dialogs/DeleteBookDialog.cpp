@@ -27,6 +27,7 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
     Bevel1->setFrameShadow(QFrame::Sunken);
     Bevel1->setGeometry(16, 16, 325, 97);
 
+    //: One line in a frame of 325 pixels.
     Label1 = new QLabel(tr("Do you really want to delete this phrasebook?"), this);
     Label1->move(32, 28);
     Label1->adjustSize();
@@ -43,12 +44,14 @@ TDlgDelBook::TDlgDelBook(const QString& name, const QString& fileName, THTMLHelp
     lblBook->setAccessibleName(tr("Phrasebook to delete"));
 
     chkDelFile =
-        //: %1 is the phrasebook's file name.
+        //: A check box of 297 pixels; %1 is the phrasebook's file name.
         new QCheckBox(tr("Also delete phrase file \"%1\"").arg(fileName), this);
     chkDelFile->setGeometry(32, 84, 297, 17);
     chkDelFile->setAccessibleName(chkDelFile->text());
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton), tr("&Yes"), this);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogYesButton),
+                              //: Buttons of 89 pixels, with an icon.
+                              tr("&Yes"), this);
     BitBtn1->setGeometry(16, 124, 89, 29);
     BitBtn1->setDefault(true);
     BitBtn1->setAccessibleName(tr("Yes, delete the phrasebook"));

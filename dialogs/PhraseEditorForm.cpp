@@ -77,6 +77,8 @@ TFormPhrases::TFormPhrases(QString datFolder, QString bookFileName, const Dialog
 
     Frame = new QGroupBox(this);
     Frame->setAccessibleName(tr("Phrases of the book"));
+    //: & marks the access key, unique in this dialog. The second text of each button is its
+    //: name for screen readers.
     cmdAdd = MakeButton(tr("&Add"), tr("Add the typed phrase"), Frame);
     txtPhrase = new QLineEdit(Frame);
     txtPhrase->setAccessibleName(tr("New phrase"));

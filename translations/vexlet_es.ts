@@ -588,6 +588,7 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>Do you really want to delete this phrasebook?</source>
+        <extracomment>One line in a frame of 325 pixels.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -596,11 +597,12 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>Also delete phrase file &quot;%1&quot;</source>
-        <extracomment>%1 is the phrasebook&apos;s file name.</extracomment>
+        <extracomment>A check box of 297 pixels; %1 is the phrasebook&apos;s file name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>&amp;Yes</source>
+        <extracomment>Buttons of 89 pixels, with an icon.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -903,6 +905,7 @@ Try &apos;vexlet --help&apos; for more information.
     </message>
     <message>
         <source>&amp;Add</source>
+        <extracomment>&amp; marks the access key, unique in this dialog. The second text of each button is its name for screen readers.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -661,6 +661,7 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>Do you really want to delete this phrasebook?</source>
+        <extracomment>One line in a frame of 325 pixels.</extracomment>
         <translation>Voulez-vous vraiment supprimer ce recueil&#xa0;?</translation>
     </message>
     <message>
@@ -669,11 +670,12 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>Also delete phrase file &quot;%1&quot;</source>
-        <extracomment>%1 is the phrasebook&apos;s file name.</extracomment>
-        <translation>Supprimer aussi le fichier de phrases «&#xa0;%1&#xa0;»</translation>
+        <extracomment>A check box of 297 pixels; %1 is the phrasebook&apos;s file name.</extracomment>
+        <translation>Supprimer aussi le fichier «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
+        <extracomment>Buttons of 89 pixels, with an icon.</extracomment>
         <translation>&amp;Oui</translation>
     </message>
     <message>
@@ -976,6 +978,7 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     </message>
     <message>
         <source>&amp;Add</source>
+        <extracomment>&amp; marks the access key, unique in this dialog. The second text of each button is its name for screen readers.</extracomment>
         <translation>&amp;Ajouter</translation>
     </message>
     <message>
