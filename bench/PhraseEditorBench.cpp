@@ -1,6 +1,7 @@
 // The phrase editor on a book of 100,000 phrases, on the offscreen screen: opening it (file
 // read, list sorted, window shown and painted), saving it, and adding or deleting phrases with
-// the list repainted after each; and on a book holding one phrase of 10 MB.
+// the list repainted after each; importing a list of 20,000 lines into it; and on a book holding
+// one phrase of 10 MB.
 #include "DialogServices.h"
 #include "PhraseEditorForm.h"
 #include "QtBenchMain.h"
@@ -132,6 +133,34 @@ void DeleteHalfTheBook(benchmark::State& state) {
     }
 }
 BENCHMARK(DeleteHalfTheBook)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A text file of 20,000 lines, a tenth of them already in the book, imported in one go.
+void ImportList(benchmark::State& state) {
+    BigBook book;
+    QByteArray list;
+    for (int i = 0; i < 20'000; ++i)
+        list += (i % 10 == 0 ? QByteArray("every cloud ") : QByteArray("Imported phrase ")) +
+                QByteArray::number(i) + '\n';
+    QFile file(book.datFolder + "list.txt");
+    if (!file.open(QIODevice::WriteOnly) || file.write(list) <= 0) {
+        state.SkipWithError("cannot write the list");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto form = book.Open();
+        state.ResumeTiming();
+        form->ImportFiles({book.datFolder + "list.txt"});
+        BigBook::Settle();
+        state.PauseTiming();
+        if (form->Phrases().size() < BookSize + 18'000)
+            state.SkipWithError("the list was not imported");
+        form.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ImportList)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A book of a few phrases and one of 10 MB: the editor opens, is resized and repaints, and its
 // memory stays near the size of the file.

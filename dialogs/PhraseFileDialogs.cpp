@@ -11,14 +11,16 @@ QString Tr(const char* text) {
 }
 
 void Prepare(QFileDialog& dialog) {
-    dialog.setNameFilters({Tr("Text files (*.txt)"), Tr("All files (*)")});
+    dialog.setNameFilters({Tr(QT_TRANSLATE_NOOP("TFormPhrases", "Text files (*.txt)")),
+                           Tr(QT_TRANSLATE_NOOP("TFormPhrases", "All files (*)"))});
     dialog.setWindowModality(Qt::WindowModal);
 }
 
 } // namespace
 
 QStringList QtPhraseFileDialogs::OpenFiles(QWidget* parent) {
-    QFileDialog dialog(parent, Tr("Import Phrases"), QDir::homePath());
+    QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("TFormPhrases", "Import Phrases")),
+                       QDir::homePath());
     Prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
@@ -26,7 +28,8 @@ QStringList QtPhraseFileDialogs::OpenFiles(QWidget* parent) {
 }
 
 QString QtPhraseFileDialogs::SaveFile(QWidget* parent, const QString& suggestedName) {
-    QFileDialog dialog(parent, Tr("Export Phrases"), QDir::home().filePath(suggestedName));
+    QFileDialog dialog(parent, Tr(QT_TRANSLATE_NOOP("TFormPhrases", "Export Phrases")),
+                       QDir::home().filePath(suggestedName));
     Prepare(dialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -36,11 +36,14 @@ QString Report(const Outcome& outcome) {
     const int added = static_cast<int>(outcome.added.size());
     // English has one form for 1 and another for every other count; each is its own text so
     // that a translation can give all the forms its language needs.
-    QString text = added == 1 ? Tr("%n phrase added", added) : Tr("%n phrases added", added);
+    QString text = added == 1 ? Tr(QT_TRANSLATE_N_NOOP("TFormPhrases", "%n phrase added"), added)
+                              : Tr(QT_TRANSLATE_N_NOOP("TFormPhrases", "%n phrases added"), added);
     if (outcome.alreadyInBook > 0)
-        text += Tr(", %n already in the book", outcome.alreadyInBook);
+        text += Tr(QT_TRANSLATE_N_NOOP("TFormPhrases", ", %n already in the book"),
+                   outcome.alreadyInBook);
     if (outcome.noLetters > 0)
-        text += Tr(", %n skipped: no letters", outcome.noLetters);
+        text +=
+            Tr(QT_TRANSLATE_N_NOOP("TFormPhrases", ", %n skipped: no letters"), outcome.noLetters);
     return text;
 }
 

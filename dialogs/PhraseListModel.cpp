@@ -87,12 +87,17 @@ QString PhraseListModel::PassedOverReason(const QString& phrase) const {
     const PassedOver why = check_(phrase);
     const char* text = nullptr;
     if (why.NoLetters && why.TooLong)
-        text = "The game passes over this phrase: it has no letters, and it is too long to read "
-               "on this screen.";
+        text = QT_TRANSLATE_NOOP(
+            "TFormPhrases",
+            "The game passes over this phrase: it has no letters, and it is too long to read "
+            "on this screen.");
     else if (why.NoLetters)
-        text = "The game passes over this phrase: it has no letters.";
+        text = QT_TRANSLATE_NOOP("TFormPhrases",
+                                 "The game passes over this phrase: it has no letters.");
     else if (why.TooLong)
-        text = "The game passes over this phrase: it is too long to read on this screen.";
+        text = QT_TRANSLATE_NOOP(
+            "TFormPhrases",
+            "The game passes over this phrase: it is too long to read on this screen.");
     return text ? QCoreApplication::translate("TFormPhrases", text) : QString();
 }
 

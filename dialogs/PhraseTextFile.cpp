@@ -58,18 +58,22 @@ bool HoldsControlCharacters(const QString& text) {
 }
 
 QString ImportMessage(const QString& path, const QString& reason) {
-    return Tr("Cannot import phrases from \"%1\": %2. Nothing was added.")
+    return Tr(QT_TRANSLATE_NOOP("TFormPhrases",
+                                "Cannot import phrases from \"%1\": %2. Nothing was added."))
         .arg(path, ReasonClause(reason));
 }
 
 QString ProblemReason(PhraseTextFile::Problem problem) {
     switch (problem) {
     case PhraseTextFile::Problem::ControlCharacters:
-        return Tr("it is not a text file (it holds control characters)");
+        return Tr(QT_TRANSLATE_NOOP("TFormPhrases",
+                                    "it is not a text file (it holds control characters)"));
     case PhraseTextFile::Problem::BadUtf16:
-        return Tr("it is marked as UTF-16 text but is not valid UTF-16");
+        return Tr(QT_TRANSLATE_NOOP("TFormPhrases",
+                                    "it is marked as UTF-16 text but is not valid UTF-16"));
     case PhraseTextFile::Problem::BadUtf8:
-        return Tr("it is marked as UTF-8 text but is not valid UTF-8");
+        return Tr(
+            QT_TRANSLATE_NOOP("TFormPhrases", "it is marked as UTF-8 text but is not valid UTF-8"));
     case PhraseTextFile::Problem::None:
         break;
     }

@@ -18,7 +18,9 @@ void TFormVexlet::OptionsButtonClick() {
     } runOn{roundClock_};
 
     OptionsValues values{puzzle_.Level(), timeLimit_, fontName_, fontSize_, fontBold_};
-    // The phrase editor marks the phrases this game passes over, by the puzzle's own rules.
+    // The phrase editor marks the phrases this game passes over, by the puzzle's own rules and
+    // the bound for this screen and font as a round would find it now.
+    UpdatePhraseBound();
     const PhraseCheck check = [this](const QString& phrase) {
         return PassedOver{!Puzzle::HasLetter(phrase), !puzzle_.FitsScreen(phrase)};
     };
