@@ -1189,76 +1189,27 @@ Saisissez «&#xa0;vexlet --help&#xa0;» pour plus d&apos;informations.
     <message>
         <source>Enter or Alt+%1</source>
         <extracomment>The keys of a main window button, told to screen readers; %1 is the button&apos;s Alt letter, the one underlined in its painted caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Entrée ou Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1, or Enter once solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1, ou Entrée une fois résolue</translation>
     </message>
     <message>
         <source>Escape or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap ou Alt+%1</translation>
     </message>
     <message>
         <source>= or Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>= ou Alt+%1</translation>
     </message>
     <message>
         <source>Alt+%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+%1</translation>
     </message>
     <message>
         <source>F1 or Alt+%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start round</source>
-        <translation>Lancer la manche</translation>
-    </message>
-    <message>
-        <source>Enter or Alt+S</source>
-        <extracomment>The keys of a main window button, told to screen readers. Key names may be translated; the Alt letters stay, they are the same in every language.</extracomment>
-        <translation>Entrée ou Alt+L</translation>
-    </message>
-    <message>
-        <source>Next phrase</source>
-        <translation>Phrase suivante</translation>
-    </message>
-    <message>
-        <source>Alt+N, or Enter once solved</source>
-        <translation>Alt+S, ou Entrée une fois résolue</translation>
-    </message>
-    <message>
-        <source>Exit round</source>
-        <translation>Quitter la manche</translation>
-    </message>
-    <message>
-        <source>Escape or Alt+E</source>
-        <translation>Échap ou Alt+Q</translation>
-    </message>
-    <message>
-        <source>Use hint</source>
-        <translation>Prendre un indice</translation>
-    </message>
-    <message>
-        <source>= or Alt+U</source>
-        <translation>= ou Alt+I</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Alt+O</source>
-        <translation>Alt+O</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>F1 or Alt+H</source>
-        <translation>F1 ou Alt+A</translation>
+        <translation>F1 ou Alt+%1</translation>
     </message>
 </context>
 <context>
