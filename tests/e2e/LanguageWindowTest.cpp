@@ -4,6 +4,7 @@
 #include "FormVexlet.h"
 #include "GameWindowFixture.h"
 #include "KelButton.h"
+#include "platform/CodePage.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -19,7 +20,10 @@ enum class State { Prompt, Playing, Ended };
 State StateOf(const TFormVexlet& w) {
     if (w.RoundInProgress())
         return State::Playing;
-    return w.Game().Phrase() == Puzzle::StartPrompt ? State::Prompt : State::Ended;
+    // The prompt on the board is in the player's language, as the game shows it.
+    const QByteArray prompt = CodePage::FromUnicode(
+        QCoreApplication::translate("Puzzle", Puzzle::StartPrompt.constData()));
+    return w.Game().Phrase() == prompt ? State::Prompt : State::Ended;
 }
 
 // A window in language, its translation installed as the game installs it. With
