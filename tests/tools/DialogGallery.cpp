@@ -143,6 +143,8 @@ int main(int argc, char** argv) {
     FixedScreenDepth screen(32, 1);
     GameServices services{clock, random, prompts, screen, paths};
     services.Help = &help;
+    if (language != QLatin1String("pseudo"))
+        services.Language = language; // its pictures, painted in that language
     TFormVexlet mainWindow(services);
     Save(&mainWindow, folder, QStringLiteral("main"));
     return 0;
