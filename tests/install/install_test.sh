@@ -20,6 +20,8 @@ usr="$root/dest/usr"
 for f in games/vexlet lib/games/vexlet/libvexletbell.so share/vexlet/vexlet.rv8 share/vexlet/vexlet@2x.rv8 share/vexlet/vexlet@3x.rv8 share/vexlet/Vexlet.html \
          share/vexlet/vexlet.de.rv8 share/vexlet/vexlet.fr@2x.rv8 share/vexlet/vexlet.es@3x.rv8 \
          share/vexlet/wav/ding2.wav share/vexlet/dat/phrases.dat share/vexlet/cursor.png \
+         share/vexlet/phrasebooks/phrases-de.dat share/vexlet/phrasebooks/phrases-fr.dat \
+         share/vexlet/phrasebooks/phrases-es.dat \
          share/vexlet/cursor@2x.png share/vexlet/cursor@3x.png share/vexlet/vexlet.png \
          share/vexlet/vexlet@2x.png share/vexlet/vexlet@3x.png \
          share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
@@ -73,4 +75,25 @@ wait "$game_pid" || fail "the installed game did not end cleanly"
 game_pid=""
 grep -qx "shown: Vexlet: Default Phrasebook" "$root/report" || fail "$(cat "$root/report")"
 [ -f "$root/data/Tovin Games/Vexlet/dat/phrases.dat" ] || fail "no seeded phrasebook"
+
+# On a German desktop the installed game finds its German texts and pictures and starts a new
+# player with the German phrasebook.
+mkdir -p "$root/data-de"
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
+    XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data-de" \
+    VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report-de" &
+game_pid=$!
+tries=0
+until grep -q "^shown: " "$root/report-de"; do
+    kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended in German: $(cat "$root/report-de")"
+    tries=$((tries + 1))
+    [ "$tries" -lt 200 ] || fail "no German window within 20 s"
+    sleep 0.1
+done
+kill -TERM "$game_pid"
+wait "$game_pid" || fail "the installed game did not end cleanly in German"
+game_pid=""
+grep -qx "shown: Vexlet: Satzsammlung Default" "$root/report-de" || fail "$(cat "$root/report-de")"
+cmp -s "$root/data-de/Tovin Games/Vexlet/dat/phrases.dat" \
+    "$usr/share/vexlet/phrasebooks/phrases-de.dat" || fail "no German phrasebook seeded"
 echo "installed game: $(head -n1 "$root/report")"
