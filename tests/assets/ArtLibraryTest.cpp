@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -105,7 +106,8 @@ std::vector<Record> Records(const QByteArray& bytes) {
     qsizetype at = 1030;
     while (at + 18 <= bytes.size()) {
         const int n = quint8(bytes[at + 12]);
-        Record record{std::string(bytes.constData() + at, qstrnlen(bytes.constData() + at, 8)),
+        const char* name = bytes.constData() + at; // up to 8 bytes, ended by NUL when shorter
+        Record record{std::string(name, std::find(name, name + 8, '\0')),
                       quint8(bytes[at + 13]),
                       {}};
         qsizetype start = 18 + 4 * n;
