@@ -33,6 +33,21 @@ std::u16string FoldedKey(const QString& phrase) {
     return key;
 }
 
+// The places of phrases in the order of Before, equal phrases in the order given.
+std::vector<qsizetype> SortedOrder(const QStringList& phrases) {
+    std::vector<std::pair<std::u16string, qsizetype>> keyed;
+    keyed.reserve(static_cast<size_t>(phrases.size()));
+    for (qsizetype i = 0; i < phrases.size(); ++i)
+        keyed.emplace_back(FoldedKey(phrases[i]), i);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<qsizetype> order;
+    order.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        order.push_back(entry.second);
+    return order;
+}
+
 } // namespace
 
 bool PhraseListModel::Before(const QString& a, const QString& b) {
@@ -103,16 +118,11 @@ QString PhraseListModel::PassedOverReason(const QString& phrase) const {
 
 void PhraseListModel::SetPhrases(QStringList phrases) {
     beginResetModel();
-    std::vector<std::pair<std::u16string, qsizetype>> keyed;
-    keyed.reserve(static_cast<size_t>(phrases.size()));
-    for (qsizetype i = 0; i < phrases.size(); ++i)
-        keyed.emplace_back(FoldedKey(phrases[i]), i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<qsizetype> order = SortedOrder(phrases);
     phrases_.clear();
     phrases_.reserve(phrases.size());
-    for (const auto& entry : keyed)
-        phrases_.append(std::move(phrases[entry.second]));
+    for (qsizetype i : order)
+        phrases_.append(std::move(phrases[i]));
     endResetModel();
 }
 
@@ -130,20 +140,15 @@ QList<int> PhraseListModel::AddMany(const QStringList& phrases) {
         return {};
     if (phrases.size() == 1)
         return {Add(phrases.first())};
-    std::vector<std::pair<std::u16string, qsizetype>> keyed;
-    keyed.reserve(static_cast<size_t>(phrases.size()));
-    for (qsizetype i = 0; i < phrases.size(); ++i)
-        keyed.emplace_back(FoldedKey(phrases[i]), i);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<qsizetype> order = SortedOrder(phrases);
     beginResetModel();
     QStringList merged;
     merged.reserve(phrases_.size() + phrases.size());
     QList<int> rows;
     rows.reserve(phrases.size());
     qsizetype old = 0;
-    for (const auto& entry : keyed) {
-        const QString& phrase = phrases[entry.second];
+    for (qsizetype i : order) {
+        const QString& phrase = phrases[i];
         // Equal phrases already listed stay first, as Add places a new one after them.
         while (old < phrases_.size() && !Before(phrase, phrases_[old]))
             merged.append(std::move(phrases_[old++]));

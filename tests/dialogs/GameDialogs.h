@@ -4,43 +4,26 @@
 // all of them at once and for the gallery that pictures them.
 
 #include "AboutScreen.h"
+#include "BooksFolder.h"
 #include "BooksManagerForm.h"
 #include "DeleteBookDialog.h"
-#include "FakePrompts.h"
 #include "FontChooser.h"
-#include "HelpFixture.h"
 #include "ModifyPhrase.h"
 #include "OptionsDialog.h"
-#include "PhraseBookCatalogue.h"
 #include "PhraseEditorForm.h"
-#include "platform/IniFile.h"
 
-#include <QFile>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <memory>
 
 namespace gamedialogs {
 
-struct DialogFolder {
-    QTemporaryDir dir;
-    QString datFolder = dir.path() + QStringLiteral("/");
-    IniFile settings{datFolder + QStringLiteral("vexlet.ini")};
-    PhraseBookCatalogue catalogue{datFolder, settings};
-    FakePrompts prompts;
-    HelpFixture help;
-    OptionsServices options{catalogue, datFolder, DialogServices{prompts, &help.help}};
+struct DialogFolder : BooksFolder {
     bool showSplash = true;
 
-    DialogFolder() {
-        catalogue.LoadBookCatalogue();
-        catalogue.AddBook(QStringLiteral("Animals"));
-        catalogue.SetCurrentBook(0);
-        QFile phrases(datFolder + QStringLiteral("phrases.dat"));
-        if (phrases.open(QIODevice::WriteOnly))
-            phrases.write("A bird in the hand\r\nNo time like the present\r\nPractice makes "
-                          "perfect\r\n");
+    DialogFolder() : BooksFolder(QStringLiteral("Animals")) {
+        Write(QStringLiteral("phrases.dat"),
+              "A bird in the hand\r\nNo time like the present\r\nPractice makes perfect\r\n");
     }
 
     static QStringList Names() {

@@ -2,39 +2,25 @@
 // Options dialog: the right topic, a help window the player can close while the dialog is open,
 // and the keyboard back in the dialog, on the control it was on, once help is closed.
 #include "AboutScreen.h"
+#include "BooksFolder.h"
 #include "BooksManager.h"
 #include "DeleteBookDialog.h"
-#include "FakePrompts.h"
-#include "HelpFixture.h"
 #include "ModalDriver.h"
 #include "ModifyPhrase.h"
 #include "OptionsDialog.h"
-#include "PhraseBookCatalogue.h"
 #include "PhraseEditor.h"
-#include "platform/IniFile.h"
 #include "platform/RandomSource.h"
 
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Game {
-    QTemporaryDir dir;
-    QString datFolder = dir.path() + QStringLiteral("/");
-    IniFile settings{datFolder + QStringLiteral("vexlet.ini")};
-    PhraseBookCatalogue catalogue{datFolder, settings};
-    FakePrompts prompts;
-    HelpFixture help;
-    DialogServices dialogs{prompts, &help.help};
+struct Game : BooksFolder {
     QWidget mainWindow; // stands for the game's window the dialogs are opened over
 
     Game() {
-        catalogue.LoadBookCatalogue();
-        QFile book(datFolder + QStringLiteral("book.dat"));
-        if (book.open(QIODevice::WriteOnly))
-            book.write("A BIRD IN THE HAND\r\nLOOK BEFORE YOU LEAP\r\n");
+        Write(QStringLiteral("book.dat"), "A BIRD IN THE HAND\r\nLOOK BEFORE YOU LEAP\r\n");
         mainWindow.setWindowTitle(QStringLiteral("Vexlet: main"));
         mainWindow.resize(300, 200);
     }
@@ -123,13 +109,12 @@ void HelpBesideDialogsTest::helpStaysUsableAndTheKeyboardComesBack() {
         modal->close();
     };
     OptionsValues values{0, 0, QStringLiteral("Liberation Sans"), 14, true};
-    OptionsServices options{game.catalogue, game.datFolder, game.dialogs};
     if (dialog == QLatin1String("About")) {
         WhenModalShown(inDialog);
         Open(game, dialog, &game.mainWindow);
     } else if (dialog == QLatin1String("Options")) {
         WhenModalShown(inDialog);
-        ShowOptions(&game.mainWindow, false, values, options);
+        ShowOptions(&game.mainWindow, false, values, game.options);
     } else {
         // Opened from inside the Options dialog, as the player comes to it.
         WhenModalShown([&](QWidget* optionsDialog) {
@@ -137,7 +122,7 @@ void HelpBesideDialogsTest::helpStaysUsableAndTheKeyboardComesBack() {
             Open(game, dialog, optionsDialog);
             optionsDialog->close();
         });
-        ShowOptions(&game.mainWindow, false, values, options);
+        ShowOptions(&game.mainWindow, false, values, game.options);
     }
     QVERIFY2(asked, "the dialog did not open");
     QCOMPARE(shownTopic, topic);

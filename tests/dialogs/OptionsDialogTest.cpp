@@ -1,11 +1,8 @@
 // The Options dialog on the offscreen screen: where its controls stand, what it lets the player
 // change during a round, the change flags it returns, the font line and the preview grid.
 #include "OptionsDialog.h"
-#include "FakePrompts.h"
+#include "BooksFolder.h"
 #include "FontPreview.h"
-#include "HelpFixture.h"
-#include "PhraseBookCatalogue.h"
-#include "platform/IniFile.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,27 +10,14 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
 // A data folder whose catalogue holds the built-in book and "Second".
-struct Books {
-    QTemporaryDir dir;
-    QString datFolder = dir.path() + QStringLiteral("/");
-    IniFile settings{datFolder + QStringLiteral("vexlet.ini")};
-    PhraseBookCatalogue catalogue{datFolder, settings};
-    FakePrompts prompts;
-    HelpFixture help;
-    OptionsServices services{catalogue, datFolder, DialogServices{prompts, &help.help}};
-
-    Books() {
-        catalogue.LoadBookCatalogue();
-        catalogue.AddBook(QStringLiteral("Second"));
-        catalogue.SetCurrentBook(0);
-    }
+struct Books : BooksFolder {
+    Books() : BooksFolder(QStringLiteral("Second")) {}
 };
 
 OptionsValues StartValues() {
@@ -130,7 +114,7 @@ void OptionsDialogTest::controlsStandWhereTheDialogPutsThem() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     Books books;
-    TDlgOptions dialog(false, StartValues(), books.services);
+    TDlgOptions dialog(false, StartValues(), books.options);
     QCOMPARE(dialog.size(), QSize(394, 410));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Vexlet Options"));
     const QWidget* control = dialog.findChild<QWidget*>(name);
@@ -153,7 +137,7 @@ void OptionsDialogTest::duringARoundOnlyTheFontCanChange() {
     QFETCH(bool, inRound);
     Books books;
     TDlgOptions dialog(inRound, OptionsValues{2, 3, QStringLiteral("Liberation Sans"), 14, true},
-                       books.services);
+                       books.options);
     for (QWidget* control : std::initializer_list<QWidget*>{
              dialog.rbLevel[0], dialog.rbLevel[3], dialog.rbTime[0], dialog.rbTime[4],
              dialog.lstBooks, dialog.cmdEditBook, dialog.cmdBookOps})
@@ -204,7 +188,7 @@ void OptionsDialogTest::returnsTheFlagsOfWhatChanged() {
     Books books;
     OptionsValues values = StartValues();
     QStringList editedFiles;
-    TDlgOptions dialog(false, values, books.services);
+    TDlgOptions dialog(false, values, books.options);
     for (const QString& action : actions.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         Act(dialog, action, editedFiles);
         if (QTest::currentTestFailed())
@@ -225,7 +209,7 @@ void OptionsDialogTest::returnsTheFlagsOfWhatChanged() {
 
 void OptionsDialogTest::phrasebookChoiceTakesEffectAtOnce() {
     Books books;
-    TDlgOptions dialog(false, StartValues(), books.services);
+    TDlgOptions dialog(false, StartValues(), books.options);
     QCOMPARE(dialog.lstBooks->count(), 2);
     QStringList editedFiles;
     Act(dialog, QStringLiteral("book:1"), editedFiles);
@@ -260,7 +244,7 @@ void OptionsDialogTest::showsTheCurrentFont() {
     QFETCH(int, size);
     QFETCH(QString, text);
     Books books;
-    TDlgOptions dialog(false, OptionsValues{0, 0, name, size, bold}, books.services);
+    TDlgOptions dialog(false, OptionsValues{0, 0, name, size, bold}, books.options);
     QCOMPARE(dialog.lblCurrentFont->text(), text);
     QCOMPARE(dialog.lblCurrentFont->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(dialog.pbxMain->PreviewFont().family(), name);
@@ -350,14 +334,14 @@ void OptionsDialogTest::enterClosesEscDoesNotF1OpensItsTopic() {
             modal->close();
     });
 
-    QCOMPARE(ShowOptions(nullptr, false, values, books.services), 2);
+    QCOMPARE(ShowOptions(nullptr, false, values, books.options), 2);
     QVERIFY(stillOpenAfterEsc);
     QCOMPARE(books.help.OpenTopic(), QStringLiteral("topic3"));
 }
 
 void OptionsDialogTest::everyControlHasAnAccessibleName() {
     Books books;
-    TDlgOptions dialog(false, StartValues(), books.services);
+    TDlgOptions dialog(false, StartValues(), books.options);
     for (const QWidget* control : dialog.findChildren<QWidget*>()) {
         if (qobject_cast<const QLabel*>(control) || control->objectName().isEmpty())
             continue; // labels are read by their text; unnamed parts belong to a named control

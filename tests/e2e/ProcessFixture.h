@@ -3,6 +3,7 @@
 // The real program started as a process: a private copy of the program folder, a temporary data
 // folder, its own config and runtime folders, and the test report on standard error; and a real
 // X server with a window manager for what only a desktop shows.
+#include "DisplayTool.h"
 #include "GameFixture.h"
 #include "platform/Registry.h"
 #include "platform/SplashSetting.h"
@@ -172,28 +173,15 @@ public:
     // it failed.
     QByteArray Run(const QString& program, const QStringList& arguments,
                    const QByteArray& input = {}) const {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        tool.setProcessEnvironment(env);
-        tool.start(program, arguments);
-        tool.write(input);
-        tool.closeWriteChannel();
-        if (!tool.waitForFinished(20000) || tool.exitCode() != 0)
-            return {};
-        return tool.readAllStandardOutput();
+        return RunOnDisplay(display_, program, arguments, input, 20000).value_or(QByteArray());
     }
 
     // xdotool with its output, or nothing when it failed.
     QString Tool(const QStringList& arguments) const {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        if (!tool.waitForFinished(10000) || tool.exitCode() != 0)
-            return {};
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+        return QString::fromUtf8(
+                   RunOnDisplay(display_, QStringLiteral("xdotool"), arguments, {}, 10000)
+                       .value_or(QByteArray()))
+            .trimmed();
     }
     // The first window whose title matches the pattern, waiting for it to appear.
     QString FindWindow(const QString& pattern) const {

@@ -4,6 +4,8 @@
 // so that xdotool's keys and pointer reach Weston as a player's would. Also the game started on
 // it, with its report lines and the client's Wayland messages on standard error.
 
+#include "DisplayTool.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -96,12 +98,7 @@ public:
 
     // xdotool on the X server Weston draws into; true when it ran.
     bool Tool(const QStringList& arguments) const {
-        QProcess tool;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("DISPLAY"), display_);
-        tool.setProcessEnvironment(env);
-        tool.start(QStringLiteral("xdotool"), arguments);
-        return tool.waitForFinished(10000) && tool.exitCode() == 0;
+        return RunOnDisplay(display_, QStringLiteral("xdotool"), arguments, {}, 10000).has_value();
     }
     // Keys go to the window Weston gives the keyboard to.
     bool Key(const QString& keys) const { return Tool({QStringLiteral("key"), keys}); }

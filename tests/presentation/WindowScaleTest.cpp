@@ -19,6 +19,33 @@ namespace {
 
 const QByteArray Ini = "[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\n";
 
+// A game whose program folder also holds the library painted at twice and three times the size.
+struct DenseGame : Game {
+    explicit DenseGame(const QByteArray& ini = Ini) : Game(ini) {
+        WriteLibrary(2);
+        WriteLibrary(3);
+    }
+};
+
+// The device pixel a logical coordinate starts at.
+int DeviceEdge(qreal ratio, int logical) {
+    return static_cast<int>(std::lround(logical * ratio));
+}
+
+// The device pixels a logical box fills: from its first edge to the one before its far edge.
+QRect DeviceBox(qreal ratio, const QRect& logical) {
+    return QRect(QPoint(DeviceEdge(ratio, logical.left()), DeviceEdge(ratio, logical.top())),
+                 QPoint(DeviceEdge(ratio, logical.left() + logical.width()) - 1,
+                        DeviceEdge(ratio, logical.top() + logical.height()) - 1));
+}
+
+// The window as drawn, addressed by device pixel.
+QImage DeviceShot(TFormVexlet& window) {
+    QImage shot = Shot(window);
+    shot.setDevicePixelRatio(1);
+    return shot;
+}
+
 } // namespace
 
 class WindowScaleTest : public QObject {
@@ -36,9 +63,7 @@ private slots:
 };
 
 void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
@@ -60,10 +85,7 @@ void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
         canvas.fill(Qt::black);
         button->render(&canvas, QPoint(1, 1), QRegion(), QWidget::RenderFlags());
         canvas.setDevicePixelRatio(1);
-        const auto edge = [ratio](int logical) {
-            return static_cast<int>(std::lround(logical * ratio));
-        };
-        const QRect filled(QPoint(edge(1), edge(1)), QPoint(edge(157) - 1, edge(29) - 1));
+        const QRect filled = DeviceBox(ratio, QRect(1, 1, 156, 28));
         for (int y = 0; y < canvas.height(); ++y)
             for (int x = 0; x < canvas.width(); ++x) {
                 const bool inside = filled.contains(x, y);
@@ -88,9 +110,7 @@ void WindowScaleTest::ButtonsDrawFromTheLibraryThatFits() {
 }
 
 void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
@@ -101,12 +121,7 @@ void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
     QImage shot = window.grab().toImage();
     QCOMPARE(shot.devicePixelRatio(), ratio);
     shot.setDevicePixelRatio(1);
-    const auto edge = [ratio](int logical) {
-        return static_cast<int>(std::lround(logical * ratio));
-    };
-    const QRect title(window.Layout().TitlePos, QSize(300, 50));
-    const QRect filled(QPoint(edge(title.left()), edge(title.top())),
-                       QPoint(edge(title.left() + 300) - 1, edge(title.top() + 50) - 1));
+    const QRect filled = DeviceBox(ratio, QRect(window.Layout().TitlePos, QSize(300, 50)));
     // Title pixels and their blends (its neighbours are tiles and the plaque).
     const auto titleColour = [&](int x, int y) {
         const QColor c = shot.pixelColor(x, y);
@@ -114,9 +129,8 @@ void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
                c.green() <= 255 - TitleInk;
     };
     // On a small screen the layout lays the plaques over the title's corners: leave them out.
-    const auto around = [&](const QPoint& at) {
-        return QRect(QPoint(edge(at.x()) - 1, edge(at.y()) - 1),
-                     QPoint(edge(at.x() + 150), edge(at.y() + 30)));
+    const auto around = [ratio](const QPoint& at) {
+        return DeviceBox(ratio, QRect(at, QSize(150, 30))).adjusted(-1, -1, 1, 1);
     };
     const std::array<QRect, 2> plaques = {around(window.Layout().PlayerPlaquePos),
                                           around(window.Layout().RecordPlaquePos)};
@@ -144,17 +158,14 @@ void WindowScaleTest::TitleAndClocksDrawFromTheLibraryThatFits() {
 void WindowScaleTest::TilesAndLabelsMeetWithoutSeams() {
     // At a whole scale the tiles are the larger library's, pixel for pixel, from the window's
     // origin, and so is what shows through the labels' transparent halves.
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
     const int scale = PictureLibraryChoice::ScaleFor(ratio);
     if (ratio != scale)
         QSKIP("the tiles are smoothed at a fractional scale");
-    QImage shot = window.grab().toImage();
-    shot.setDevicePixelRatio(1);
+    const QImage shot = DeviceShot(window);
     const BoardLayout& layout = window.Layout();
     const std::array<QPoint, 4> labelPos = {layout.TimeLabelPos, layout.HintsLabelPos,
                                             layout.ScoreLabelPos, layout.BestLabelPos};
@@ -177,9 +188,7 @@ void WindowScaleTest::PlaqueTextAtTheLibraryScale() {
     // The player's initials are composed on the plaque in the larger library's pixels, at the
     // places the 1x metrics give times the scale: at a whole scale the plaque is exactly its
     // ink and the glyphs' boxes.
-    Game game("[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nCurrentPlayer=AB\r\n");
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game("[Vexlet]\r\nLevel=0\r\nTime Limit=1\r\nCurrentPlayer=AB\r\n");
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
@@ -190,8 +199,7 @@ void WindowScaleTest::PlaqueTextAtTheLibraryScale() {
     const TPoint pen = PlaqueTextPos(measure.TextWidth(QStringLiteral("AB")));
     const QRect ink(pen.X * scale, pen.Y * scale, measure.TextWidth(QStringLiteral("AB")) * scale,
                     measure.LineHeight * scale);
-    QImage shot = window.grab().toImage();
-    shot.setDevicePixelRatio(1);
+    const QImage shot = DeviceShot(window);
     const QPoint at = window.Layout().PlayerPlaquePos * scale;
     for (int y = 0; y < 30 * scale; ++y)
         for (int x = 0; x < 150 * scale; ++x) {
@@ -215,22 +223,11 @@ void WindowScaleTest::WithoutLargerLibrariesThe1xOneServes() {
 void WindowScaleTest::PlaquesAndClocksFillTheirPlaces() {
     // The plaques and clock faces are solid at their edges: the device pixels just inside each
     // place are the picture's, those just outside are not (but for another picture lying there).
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
-    QImage shot = window.grab().toImage();
-    shot.setDevicePixelRatio(1);
-    const auto edge = [ratio](int logical) {
-        return static_cast<int>(std::lround(logical * ratio));
-    };
-    const auto filled = [&](const QRect& logical) {
-        return QRect(QPoint(edge(logical.left()), edge(logical.top())),
-                     QPoint(edge(logical.left() + logical.width()) - 1,
-                            edge(logical.top() + logical.height()) - 1));
-    };
+    const QImage shot = DeviceShot(window);
     const BoardLayout& layout = window.Layout();
     struct Place {
         const char* Name;
@@ -248,15 +245,17 @@ void WindowScaleTest::PlaquesAndClocksFillTheirPlaces() {
     }};
     // What else is drawn there: the title (the plaques may lie over its corners) and the other
     // places.
-    const QRect title = filled(QRect(layout.TitlePos, QSize(300, 50))).adjusted(-1, -1, 1, 1);
+    const QRect title =
+        DeviceBox(ratio, QRect(layout.TitlePos, QSize(300, 50))).adjusted(-1, -1, 1, 1);
     for (const Place& place : places) {
-        const QRect inside = filled(place.Logical);
+        const QRect inside = DeviceBox(ratio, place.Logical);
         const QRect outside = inside.adjusted(-1, -1, 1, 1);
         const auto elsewhere = [&](int x, int y) {
             if (title.contains(x, y))
                 return true;
             for (const Place& other : places)
-                if (&other != &place && filled(other.Logical).adjusted(-1, -1, 1, 1).contains(x, y))
+                if (&other != &place &&
+                    DeviceBox(ratio, other.Logical).adjusted(-1, -1, 1, 1).contains(x, y))
                     return true;
             return false;
         };
@@ -284,17 +283,12 @@ void WindowScaleTest::PlaquesAndClocksFillTheirPlaces() {
 void WindowScaleTest::LabelsStandBesideTheirClocks() {
     // Each label's ink (its left half) covers exactly its logical columns in device pixels, and
     // its clock starts where the layout puts it: the gap between them is the 1x gap, scaled.
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     TFormVexlet window(game.Services());
     QVERIFY(Show(window));
     const qreal ratio = window.devicePixelRatioF();
-    QImage shot = window.grab().toImage();
-    shot.setDevicePixelRatio(1);
-    const auto edge = [ratio](int logical) {
-        return static_cast<int>(std::lround(logical * ratio));
-    };
+    const QImage shot = DeviceShot(window);
+    const auto edge = [ratio](int logical) { return DeviceEdge(ratio, logical); };
     const auto near = [](const QColor& a, const QColor& b) {
         return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
                    std::abs(a.blue() - b.blue()) <=
@@ -340,9 +334,7 @@ void WindowScaleTest::LabelsStandBesideTheirClocks() {
 void WindowScaleTest::ClickAreasAreThePictures() {
     // A click lands on a picture exactly where the picture is drawn (the tests above check the
     // drawing fills the 1x box): not a pixel beyond it.
-    Game game(Ini);
-    game.WriteLibrary(2);
-    game.WriteLibrary(3);
+    DenseGame game;
     int aboutShown = 0;
     GameServices services = game.Services();
     services.ShowAbout = [&aboutShown](QWidget*) { ++aboutShown; };
@@ -387,15 +379,8 @@ void WindowScaleTest::ColumnMarkerDrawsFromTheCopyThatFits() {
     const qreal ratio = window.devicePixelRatioF();
     const QColor expected =
         colours[static_cast<std::size_t>(PictureLibraryChoice::ScaleFor(ratio))];
-    QImage shot = window.grab().toImage();
-    shot.setDevicePixelRatio(1);
-    const auto edge = [ratio](int logical) {
-        return static_cast<int>(std::lround(logical * ratio));
-    };
-    const QRect box = window.imgCursor->geometry();
-    const QRect filled(
-        QPoint(edge(box.left()), edge(box.top())),
-        QPoint(edge(box.left() + box.width()) - 1, edge(box.top() + box.height()) - 1));
+    const QImage shot = DeviceShot(window);
+    const QRect filled = DeviceBox(ratio, window.imgCursor->geometry());
     for (int y = filled.top() - 1; y <= filled.bottom() + 1; ++y)
         for (int x = filled.left() - 1; x <= filled.right() + 1; ++x) {
             const bool inside = filled.contains(x, y);
