@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -139,7 +141,19 @@ TDlgAbout::TDlgAbout(const AboutServices& services, QWidget* parent)
 TDlgAbout::~TDlgAbout() = default;
 
 void TDlgAbout::FitTexts() {
+    // The home line changes every few seconds: the dialog is fitted to the widest of them, so no
+    // later line is cut.
+    const QString shown = lblHomeOf->text();
+    const QFontMetrics metrics(lblHomeOf->font());
+    QString widest = shown;
+    for (const QString& line : HomeLines) {
+        const QString translated = tr(line.toUtf8().constData());
+        if (metrics.horizontalAdvance(translated) > metrics.horizontalAdvance(widest))
+            widest = translated;
+    }
+    lblHomeOf->setText(widest);
     FixedDialogSize::Hold(this, GrowToFitText::Fit(this, size()));
+    lblHomeOf->setText(shown);
 }
 
 void TDlgAbout::CreateControls() {

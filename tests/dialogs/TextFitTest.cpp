@@ -1,6 +1,7 @@
 // Every dialog of the game, in English and in a pseudo-language whose texts are 40 % longer: no
 // caption is cut off, no control leaves its window or covers another, and in English every
 // dialog keeps its design size.
+#include "AboutScreen.h"
 #include "FixedDialogSize.h"
 #include "GameDialogs.h"
 #include "GrowToFitText.h"
@@ -11,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 class TextFitTest : public QObject {
@@ -23,6 +25,7 @@ private slots:
     void englishDialogsKeepTheirDesign();
     void longerTextsFit_data();
     void longerTextsFit();
+    void everyHomeLineOfAboutFits();
     void aGrownDialogKeepsItsOrder();
     void aGrownDialogHoldsItsNewSize_data();
     void aGrownDialogHoldsItsNewSize();
@@ -110,6 +113,44 @@ void TextFitTest::longerTextsFit() {
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QStringList problems = textfit::Problems(window.get());
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// Makes one of the About screen's rotating home lines far longer than the others.
+class OneLongHomeLine final : public QTranslator {
+public:
+    QString translate(const char* context, const char* source, const char* = nullptr,
+                      int = -1) const override {
+        if (QLatin1String(context) == QLatin1String("TDlgAbout") &&
+            QLatin1String(source) == QLatin1String("Tips from players who beat the Expert clock"))
+            return QStringLiteral("Tipps von Spielerinnen und Spielern, die die Uhr der Experten "
+                                  "besiegt haben");
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
+
+} // namespace
+
+// The home line changes while the About screen is open; whichever line is shown first, none is
+// cut when its turn comes.
+void TextFitTest::everyHomeLineOfAboutFits() {
+    gamedialogs::DialogFolder folder;
+    OneLongHomeLine translator;
+    QCoreApplication::installTranslator(&translator);
+    std::unique_ptr<QWidget> window = folder.Make(QStringLiteral("about"));
+    QVERIFY(window);
+    auto* about = static_cast<TDlgAbout*>(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    for (size_t i = 0; i < TDlgAbout::HomeLines.size(); ++i) {
+        QMetaObject::invokeMethod(about->tmrFlash, "timeout"); // the next line
+        const QStringList problems = textfit::Problems(window.get());
+        QVERIFY2(problems.isEmpty(), qPrintable(about->lblHomeOf->text() + QLatin1Char('\n') +
+                                                problems.join(QLatin1Char('\n'))));
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 // A caption that grows pushes what stands to its right along the same row and stretches the
