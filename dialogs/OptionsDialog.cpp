@@ -11,6 +11,7 @@
 #include "PhraseEditor.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -241,7 +242,15 @@ void TDlgOptions::showEvent(QShowEvent* event) {
 }
 
 void TDlgOptions::ShowFontInfo() {
-    lblCurrentFont->setText(CurrentFontText(edit_.FontName, edit_.FontBold, edit_.FontSize));
+    // A name too long for the line is cut with "…"; the whole text stays on hover and for screen
+    // readers.
+    const QString text = CurrentFontText(edit_.FontName, edit_.FontBold, edit_.FontSize);
+    const QFontMetrics metrics(lblCurrentFont->font());
+    const int room = lblCurrentFont->contentsRect().width();
+    const bool cut = metrics.horizontalAdvance(text) > room;
+    lblCurrentFont->setText(cut ? metrics.elidedText(text, Qt::ElideRight, room) : text);
+    lblCurrentFont->setToolTip(cut ? text : QString());
+    lblCurrentFont->setAccessibleName(text);
     QFont preview(edit_.FontName);
     preview.setPointSize(edit_.FontSize);
     preview.setBold(edit_.FontBold);

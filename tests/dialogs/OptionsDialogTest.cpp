@@ -75,6 +75,7 @@ private slots:
     void phrasebookChoiceTakesEffectAtOnce();
     void showsTheCurrentFont_data();
     void showsTheCurrentFont();
+    void overLongFontNameIsCutWithTheWholeTextOnHover();
     void previewGrid_data();
     void previewGrid();
     void previewPaintsOneWhiteRowAmongAqua();
@@ -250,6 +251,19 @@ void OptionsDialogTest::showsTheCurrentFont() {
     QCOMPARE(dialog.pbxMain->PreviewFont().family(), name);
     QCOMPARE(dialog.pbxMain->PreviewFont().pointSize(), size);
     QCOMPARE(dialog.pbxMain->PreviewFont().bold(), bold);
+}
+
+void OptionsDialogTest::overLongFontNameIsCutWithTheWholeTextOnHover() {
+    const QString name = QStringLiteral("Extraordinarily Long Family Name Condensed Semi Expanded");
+    Books books;
+    TDlgOptions dialog(false, OptionsValues{0, 0, name, 14, true}, books.options);
+    const QString whole = QStringLiteral("Current font: ") + name + QStringLiteral(" Bold 14");
+    const QLabel* label = dialog.lblCurrentFont;
+    QVERIFY(label->text().endsWith(QChar(0x2026)));
+    QVERIFY(QFontMetrics(label->font()).horizontalAdvance(label->text()) <=
+            label->contentsRect().width());
+    QCOMPARE(label->toolTip(), whole);
+    QCOMPARE(label->accessibleName(), whole);
 }
 
 void OptionsDialogTest::previewGrid_data() {
