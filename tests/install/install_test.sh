@@ -57,43 +57,36 @@ desktop-file-validate "$usr/share/applications/$id.desktop" || fail "desktop ent
 appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" || fail "metainfo"
 
 # The installed game finds its files through ../share/vexlet and shows its window.
-mkdir -p "$root/run" "$root/config" "$root/data"
+mkdir -p "$root/run" "$root/config"
 chmod 700 "$root/run"
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 \
-    XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data" \
-    VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report" &
-game_pid=$!
-tries=0
-until grep -q "^shown: " "$root/report"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended: $(cat "$root/report")"
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "no window within 20 s"
-    sleep 0.1
-done
-kill -TERM "$game_pid"
-wait "$game_pid" || fail "the installed game did not end cleanly"
-game_pid=""
-grep -qx "shown: Vexlet: Default Phrasebook" "$root/report" || fail "$(cat "$root/report")"
-[ -f "$root/data/Tovin Games/Vexlet/dat/phrases.dat" ] || fail "no seeded phrasebook"
+# play LANG NAME: starts the installed game on a desktop in LANG with a new data folder
+# $root/data-NAME, waits for its window and ends it; what it reported is in $root/report-NAME.
+play() {
+    mkdir -p "$root/data-$2"
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$1" \
+        XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data-$2" \
+        VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report-$2" &
+    game_pid=$!
+    tries=0
+    until grep -q "^shown: " "$root/report-$2"; do
+        kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended ($1): $(cat "$root/report-$2")"
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || fail "no window within 20 s ($1)"
+        sleep 0.1
+    done
+    kill -TERM "$game_pid"
+    wait "$game_pid" || fail "the installed game did not end cleanly ($1)"
+    game_pid=""
+}
+
+play C.UTF-8 en
+grep -qx "shown: Vexlet: Default Phrasebook" "$root/report-en" || fail "$(cat "$root/report-en")"
+[ -f "$root/data-en/Tovin Games/Vexlet/dat/phrases.dat" ] || fail "no seeded phrasebook"
 
 # On a German desktop the installed game finds its German texts and pictures and starts a new
 # player with the German phrasebook.
-mkdir -p "$root/data-de"
-env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=de_DE.UTF-8 \
-    XDG_RUNTIME_DIR="$root/run" XDG_CONFIG_HOME="$root/config" XDG_DATA_HOME="$root/data-de" \
-    VEXLET_TEST_REPORT=1 "$usr/games/vexlet" 2>"$root/report-de" &
-game_pid=$!
-tries=0
-until grep -q "^shown: " "$root/report-de"; do
-    kill -0 "$game_pid" 2>/dev/null || fail "the installed game ended in German: $(cat "$root/report-de")"
-    tries=$((tries + 1))
-    [ "$tries" -lt 200 ] || fail "no German window within 20 s"
-    sleep 0.1
-done
-kill -TERM "$game_pid"
-wait "$game_pid" || fail "the installed game did not end cleanly in German"
-game_pid=""
+play de_DE.UTF-8 de
 grep -qx "shown: Vexlet: Satzsammlung Default" "$root/report-de" || fail "$(cat "$root/report-de")"
 cmp -s "$root/data-de/Tovin Games/Vexlet/dat/phrases.dat" \
     "$usr/share/vexlet/phrasebooks/phrases-de.dat" || fail "no German phrasebook seeded"
-echo "installed game: $(head -n1 "$root/report")"
+echo "installed game: $(head -n1 "$root/report-en")"
