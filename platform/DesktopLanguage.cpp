@@ -7,12 +7,11 @@ namespace {
 // "de_DE.UTF-8@euro" -> "de_DE"; empty for anything that is not a language code.
 QString LanguageCode(const QByteArray& entry) {
     QByteArray code = entry;
-    const qsizetype cut = code.indexOf('.') >= 0 ? code.indexOf('.') : code.indexOf('@');
-    if (cut >= 0)
-        code.truncate(cut);
-    const qsizetype at = code.indexOf('@');
-    if (at >= 0)
-        code.truncate(at);
+    for (char end : {'.', '@'}) {
+        const qsizetype at = code.indexOf(end);
+        if (at >= 0)
+            code.truncate(at);
+    }
     code.replace('-', '_');
     const QString text = QString::fromLatin1(code);
     const QString language = text.section(QLatin1Char('_'), 0, 0);
